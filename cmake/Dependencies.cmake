@@ -1,0 +1,35 @@
+# Every third-party library, found once, as imported targets the subsystems link.
+find_package(PkgConfig REQUIRED)
+find_package(Threads REQUIRED)
+
+find_package(SDL2 REQUIRED CONFIG)
+# Debian's SDL2_image version file is broken: find it without a version.
+find_package(SDL2_image REQUIRED CONFIG)
+pkg_check_modules(SDL2_TTF REQUIRED IMPORTED_TARGET SDL2_ttf)
+pkg_check_modules(SDL2_MIXER REQUIRED IMPORTED_TARGET SDL2_mixer)
+
+find_package(Boost 1.81.0 EXACT REQUIRED CONFIG COMPONENTS json)
+
+pkg_check_modules(RSVG REQUIRED IMPORTED_TARGET librsvg-2.0)
+pkg_check_modules(CAIRO REQUIRED IMPORTED_TARGET cairo)
+pkg_check_modules(CURL REQUIRED IMPORTED_TARGET libcurl)
+pkg_check_modules(HTTPLIB REQUIRED IMPORTED_TARGET cpp-httplib)
+pkg_check_modules(SQLITE REQUIRED IMPORTED_TARGET sqlite3)
+pkg_check_modules(SODIUM REQUIRED IMPORTED_TARGET libsodium)
+pkg_check_modules(OPENSSL REQUIRED IMPORTED_TARGET libcrypto)
+pkg_check_modules(POPPLER REQUIRED IMPORTED_TARGET poppler-cpp)
+pkg_check_modules(FFMPEG REQUIRED IMPORTED_TARGET libavcodec libavformat libavutil libswscale libswresample)
+pkg_check_modules(SPDLOG REQUIRED IMPORTED_TARGET spdlog)
+pkg_check_modules(PQXX REQUIRED IMPORTED_TARGET libpqxx)
+pkg_check_modules(ZXING REQUIRED IMPORTED_TARGET zxing)
+pkg_check_modules(LIBNOTIFY REQUIRED IMPORTED_TARGET libnotify)
+find_package(CLI11 REQUIRED CONFIG)
+find_package(box2d REQUIRED CONFIG)
+pkg_check_modules(ESPEAK REQUIRED IMPORTED_TARGET espeak-ng)
+
+if(QUILLANE_BUILD_TESTS)
+  find_package(GTest REQUIRED CONFIG)
+endif()
+if(QUILLANE_BUILD_BENCH)
+  find_package(benchmark REQUIRED CONFIG)
+endif()
