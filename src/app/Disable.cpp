@@ -1,0 +1,7 @@
+#include "app/Disable.h"
+
+namespace Quillane {
+
+void Disable::Execute() { gameObject().SetActive(false); }
+
+} // namespace Quillane
