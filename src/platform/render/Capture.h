@@ -1,0 +1,18 @@
+#pragma once
+
+#include <filesystem>
+
+#include "platform/render/IRenderer.h"
+
+namespace Quillane {
+
+// Grabs what a renderer has drawn so far this frame (call it after the frame is drawn, e.g. at the
+// end of the frame, before the platform shows it).
+class Capture {
+public:
+    static Texture ToTexture(IRenderer& renderer);
+    // false (logged) when nothing could be read or the file cannot be written.
+    static bool ToPng(IRenderer& renderer, const std::filesystem::path& path);
+};
+
+} // namespace Quillane

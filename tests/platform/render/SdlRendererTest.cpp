@@ -1,0 +1,222 @@
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <filesystem>
+
+#include "OffscreenRenderer.h"
+#include "platform/core/LogCapture.h"
+#include "platform/render/Capture.h"
+
+using namespace Quillane;
+using Testing::PixelAt;
+using Testing::Rgba;
+using Testing::SolidTexture;
+
+namespace {
+
+class SdlRendererTest : public testing::Test {
+protected:
+    Testing::OffscreenRenderer offscreen{64, 64};
+    SdlRenderer& r = *offscreen.renderer;
+
+    void SetUp() override {
+        r.BeginFrame();
+        r.Clear(Color::Black);
+    }
+    Rgba At(int x, int y) { return PixelAt(r.ReadPixels(), x, y); }
+};
+
+TEST_F(SdlRendererTest, OutputIsTheWindowSize) {
+    EXPECT_EQ(r.outputWidth(), 64);
+    EXPECT_EQ(r.outputHeight(), 64);
+    EXPECT_EQ(At(10, 10), (Rgba{0, 0, 0, 255}));
+}
+
+struct TintCase {
+    const char* name;
+    Rgba texel;
+    Color tint;
+    Rgba expected;
+};
+
+class Tint : public SdlRendererTest, public testing::WithParamInterface<TintCase> {};
+
+TEST_P(Tint, TextureTimesTintBlendedOverBlack) {
+    const TintCase& c = GetParam();
+    r.DrawTexture(SolidTexture(4, 4, c.texel), Rect{8, 8, 16, 16}, c.tint);
+    const Rgba p = At(16, 16);
+    EXPECT_NEAR(p.r, c.expected.r, 2) << p;
+    EXPECT_NEAR(p.g, c.expected.g, 2) << p;
+    EXPECT_NEAR(p.b, c.expected.b, 2) << p;
+    EXPECT_EQ(At(4, 4), (Rgba{0, 0, 0, 255})) << "outside the quad";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, Tint,
+    testing::Values(TintCase{"Plain", {200, 100, 50, 255}, Color::White, {200, 100, 50, 255}},
+                    TintCase{"HalfAlphaTint", {255, 0, 0, 255}, Color{1, 1, 1, 0.5f}, {128, 0, 0, 255}},
+                    TintCase{"HalfAlphaTexel", {0, 255, 0, 128}, Color::White, {0, 128, 0, 255}},
+                    TintCase{"ColourTint", {255, 255, 255, 255}, Color{0, 0.5f, 1, 1}, {0, 128, 255, 255}},
+                    TintCase{"Invisible", {255, 255, 255, 255}, Color{1, 1, 1, 0}, {0, 0, 0, 255}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Left column red, right column blue.
+Texture LeftRedRightBlue() {
+    return Texture::FromPixels(2, 1, {255, 0, 0, 255, 0, 0, 255, 255});
+}
+
+TEST_F(SdlRendererTest, MirroredCornersFlipTheImage) {
+    Quad quad = Quad::FromRect(Rect{0, 0, 64, 64});
+    std::swap(quad.corners[0], quad.corners[1]);
+    std::swap(quad.corners[2], quad.corners[3]);
+    Texture t = LeftRedRightBlue();
+    t.SetSmooth(false);
+    r.DrawTexture(t, quad, Color::White);
+    EXPECT_EQ(At(8, 32), (Rgba{0, 0, 255, 255}));
+    EXPECT_EQ(At(56, 32), (Rgba{255, 0, 0, 255}));
+}
+
+TEST_F(SdlRendererTest, RotatedQuadCoversItsDiamond) {
+    // A square turned 45° about (32,32): its corners touch the middle of each edge.
+    const Quad quad{{Vector2{32, 2}, Vector2{62, 32}, Vector2{32, 62}, Vector2{2, 32}}};
+    r.DrawTexture(SolidTexture(2, 2, {255, 255, 255, 255}), quad, Color::White);
+    EXPECT_EQ(At(32, 32), (Rgba{255, 255, 255, 255}));
+    EXPECT_EQ(At(4, 4), (Rgba{0, 0, 0, 255})) << "the square's own corner is cut off";
+}
+
+TEST_F(SdlRendererTest, UvRectShowsPartOfTheTexture) {
+    Texture t = LeftRedRightBlue();
+    Quad quad = Quad::FromRect(Rect{0, 0, 64, 64});
+    quad.uv = Rect{0.5f, 0, 0.5f, 1};
+    r.DrawTexture(t, quad, Color::White);
+    EXPECT_EQ(At(4, 32), (Rgba{0, 0, 255, 255}));
+    EXPECT_EQ(At(60, 32), (Rgba{0, 0, 255, 255}));
+}
+
+struct ClipCase {
+    const char* name;
+    std::vector<Rect> clips;
+    std::vector<std::pair<int, int>> inside, outside;
+};
+
+class Clip : public SdlRendererTest, public testing::WithParamInterface<ClipCase> {};
+
+TEST_P(Clip, DrawsOnlyInsideTheIntersection) {
+    const ClipCase& c = GetParam();
+    for (const Rect& clip : c.clips)
+        r.PushClip(clip);
+    r.FillRect(Rect{0, 0, 64, 64}, Color::White);
+    r.FillRoundedRect(Rect{0, 0, 64, 64}, 4, Color::White);
+    r.DrawTexture(SolidTexture(1, 1, {255, 255, 255, 255}), Rect{0, 0, 64, 64});
+    for (auto [x, y] : c.inside)
+        EXPECT_EQ(At(x, y), (Rgba{255, 255, 255, 255})) << x << "," << y;
+    for (auto [x, y] : c.outside)
+        EXPECT_EQ(At(x, y), (Rgba{0, 0, 0, 255})) << x << "," << y;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, Clip,
+    testing::Values(
+        ClipCase{"One", {{10, 10, 20, 20}}, {{10, 10}, {29, 29}}, {{9, 10}, {30, 30}, {50, 50}}},
+        ClipCase{"Nested", {{0, 0, 40, 40}, {20, 20, 40, 40}}, {{20, 20}, {39, 39}}, {{10, 10}, {45, 45}}},
+        ClipCase{"Disjoint", {{0, 0, 10, 10}, {30, 30, 10, 10}}, {}, {{5, 5}, {35, 35}}},
+        ClipCase{"Empty", {{10, 10, 0, 20}}, {}, {{10, 10}, {30, 30}}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(SdlRendererTest, PopClipRestoresTheOuterClip) {
+    r.PushClip(Rect{0, 0, 32, 64});
+    r.PushClip(Rect{0, 0, 0, 0});
+    r.PopClip();
+    r.FillRect(Rect{0, 0, 64, 64}, Color::White);
+    r.PopClip();
+    EXPECT_EQ(At(16, 16), (Rgba{255, 255, 255, 255}));
+    EXPECT_EQ(At(48, 16), (Rgba{0, 0, 0, 255}));
+    LogCapture log;
+    r.PopClip();
+    EXPECT_TRUE(log.Contains("PopClip"));
+}
+
+TEST_F(SdlRendererTest, RoundedRectLeavesItsCornersOut) {
+    r.FillRoundedRect(Rect{0, 0, 64, 64}, 16, Color::White);
+    EXPECT_EQ(At(32, 32), (Rgba{255, 255, 255, 255}));
+    EXPECT_EQ(At(32, 1), (Rgba{255, 255, 255, 255})) << "straight edge";
+    EXPECT_EQ(At(1, 1), (Rgba{0, 0, 0, 255})) << "rounded corner";
+    EXPECT_EQ(At(62, 62), (Rgba{0, 0, 0, 255}));
+}
+
+TEST_F(SdlRendererTest, LineHasItsWidth) {
+    r.DrawLine({0, 32}, {64, 32}, 8, Color::Red);
+    EXPECT_EQ(At(32, 30), (Rgba{255, 0, 0, 255}));
+    EXPECT_EQ(At(32, 34), (Rgba{255, 0, 0, 255}));
+    EXPECT_EQ(At(32, 40), (Rgba{0, 0, 0, 255}));
+}
+
+TEST_F(SdlRendererTest, RenderTargetIsDrawnIntoThenDrawnLikeATexture) {
+    const Texture target = Texture::CreateRenderTarget(16, 16);
+    r.SetRenderTarget(target);
+    EXPECT_EQ(r.outputWidth(), 16);
+    r.Clear(Color::Clear);
+    r.FillRect(Rect{0, 0, 8, 16}, Color::Green);
+    const Texture inside = r.ReadPixels();
+    EXPECT_EQ(PixelAt(inside, 4, 4), (Rgba{0, 255, 0, 255}));
+    EXPECT_EQ(PixelAt(inside, 12, 4).a, 0) << "the target keeps transparency";
+    r.SetRenderTarget(Texture{});
+    EXPECT_EQ(r.outputWidth(), 64);
+    r.DrawTexture(target, Rect{0, 0, 64, 64});
+    EXPECT_EQ(At(10, 32), (Rgba{0, 255, 0, 255}));
+    EXPECT_EQ(At(50, 32), (Rgba{0, 0, 0, 255}));
+}
+
+TEST_F(SdlRendererTest, ChangedPixelsAreUploadedAgain) {
+    Texture t = SolidTexture(1, 1, {255, 0, 0, 255});
+    r.DrawTexture(t, Rect{0, 0, 64, 64});
+    EXPECT_EQ(At(5, 5), (Rgba{255, 0, 0, 255}));
+    t.UpdatePixels({0, 0, 255, 255});
+    r.DrawTexture(t, Rect{0, 0, 64, 64});
+    EXPECT_EQ(At(5, 5), (Rgba{0, 0, 255, 255}));
+}
+
+TEST_F(SdlRendererTest, UploadsAreFreedOnceTheTextureIsGone) {
+    {
+        const Texture t = SolidTexture(1, 1, {255, 0, 0, 255});
+        r.DrawTexture(t, Rect{0, 0, 8, 8});
+        EXPECT_EQ(r.uploadedTextureCount(), 1u);
+        r.BeginFrame();
+        EXPECT_EQ(r.uploadedTextureCount(), 1u) << "still held";
+    }
+    r.BeginFrame();
+    EXPECT_EQ(r.uploadedTextureCount(), 0u);
+}
+
+TEST_F(SdlRendererTest, CaptureToPngRoundTrips) {
+    r.FillRect(Rect{0, 0, 32, 64}, Color{1, 0.5f, 0, 1});
+    r.FillRoundedRect(Rect{36, 8, 20, 40}, 6, Color::Blue);
+    const Texture frame = Capture::ToTexture(r);
+    const auto path =
+        std::filesystem::temp_directory_path() / ("quillane-capture-" + std::to_string(getpid()) + ".png");
+    ASSERT_TRUE(Capture::ToPng(r, path));
+    const Texture back = Texture::FromPngFile(path);
+    std::filesystem::remove(path);
+    ASSERT_TRUE(back);
+    EXPECT_EQ(back.width(), 64);
+    EXPECT_EQ(back.height(), 64);
+    EXPECT_EQ(back.pixels(), frame.pixels());
+    EXPECT_EQ(PixelAt(back, 10, 10), (Rgba{255, 128, 0, 255}));
+}
+
+TEST_F(SdlRendererTest, PresentedFrameCanStillBeRead) {
+    // Headless screenshots are taken after the frame was shown.
+    r.FillRect(Rect{0, 0, 64, 64}, Color::Red);
+    r.EndFrame();
+    EXPECT_EQ(At(32, 32), (Rgba{255, 0, 0, 255}));
+}
+
+TEST_F(SdlRendererTest, NonTargetTextureIsRefusedAsATarget) {
+    LogCapture log;
+    r.SetRenderTarget(SolidTexture(1, 1, {0, 0, 0, 255}));
+    EXPECT_EQ(r.outputWidth(), 64);
+    EXPECT_TRUE(log.Contains("not a render target"));
+}
+
+} // namespace

@@ -1,0 +1,122 @@
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <filesystem>
+
+#include "OffscreenRenderer.h"
+#include "platform/core/LogCapture.h"
+#include "platform/render/Texture.h"
+
+using namespace Quillane;
+using Testing::PixelAt;
+using Testing::Rgba;
+
+namespace {
+
+// 100 x 50 document: left half one colour, right half another.
+std::string TwoHalves(const std::string& left, const std::string& right, const std::string& size) {
+    return "<svg xmlns='http://www.w3.org/2000/svg' " + size + ">" +
+           "<rect x='0' y='0' width='50' height='50' " + left +
+           "/><rect x='50' y='0' width='50' height='50' " + right + "/></svg>";
+}
+
+struct SizeCase {
+    const char* name;
+    std::string documentSize;
+    int askedWidth, askedHeight;
+    int width, height;
+};
+
+class SvgSize : public testing::TestWithParam<SizeCase> {};
+
+TEST_P(SvgSize, RasterizesAtTheAskedSizeKeepingAspectForAZeroSide) {
+    const SizeCase& c = GetParam();
+    const Texture t = Texture::FromSvgData(TwoHalves("fill='red'", "fill='blue'", c.documentSize),
+                                           c.askedWidth, c.askedHeight);
+    ASSERT_TRUE(t);
+    EXPECT_EQ(t.width(), c.width);
+    EXPECT_EQ(t.height(), c.height);
+    EXPECT_EQ(t.pixels().size(), static_cast<std::size_t>(c.width * c.height * 4));
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, SvgSize,
+                         testing::Values(SizeCase{"Natural", "width='100' height='50'", 0, 0, 100, 50},
+                                         SizeCase{"WidthOnly", "width='100' height='50'", 200, 0, 200, 100},
+                                         SizeCase{"HeightOnly", "width='100' height='50'", 0, 60, 120, 60},
+                                         SizeCase{"Both", "width='100' height='50'", 64, 64, 64, 64},
+                                         SizeCase{"ViewBoxOnly", "viewBox='0 0 100 50'", 50, 0, 50, 25}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+struct ColourCase {
+    const char* name;
+    std::string fill;
+    Rgba expected;
+    int tolerance; // un-premultiplying a faint pixel cannot be exact
+};
+
+class SvgColour : public testing::TestWithParam<ColourCase> {};
+
+// Cairo premultiplies: half-transparent red must come out as (255,0,0,128), not (128,0,0,128).
+TEST_P(SvgColour, PixelsAreStraightAlpha) {
+    const ColourCase& c = GetParam();
+    const Texture t =
+        Texture::FromSvgData(TwoHalves(c.fill, "fill='none'", "width='100' height='50'"), 100, 50);
+    ASSERT_TRUE(t);
+    const Rgba p = PixelAt(t, 25, 25);
+    EXPECT_NEAR(p.r, c.expected.r, c.tolerance) << p;
+    EXPECT_NEAR(p.g, c.expected.g, c.tolerance) << p;
+    EXPECT_NEAR(p.b, c.expected.b, c.tolerance) << p;
+    EXPECT_NEAR(p.a, c.expected.a, 1) << p;
+    EXPECT_EQ(PixelAt(t, 75, 25), (Rgba{0, 0, 0, 0})) << "outside any shape is transparent";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SvgColour,
+    testing::Values(ColourCase{"Opaque", "fill='#3080c0'", {0x30, 0x80, 0xc0, 255}, 0},
+                    ColourCase{"HalfRed", "fill='red' fill-opacity='0.5'", {255, 0, 0, 128}, 1},
+                    ColourCase{"FaintYellow", "fill='#ffd000' opacity='0.2'", {255, 208, 0, 51}, 3}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(Texture, BadInputGivesAnEmptyTextureAndAnError) {
+    LogCapture log;
+    EXPECT_FALSE(Texture::FromSvgData("<svg", 10, 10));
+    EXPECT_FALSE(Texture::FromSvgData("<svg xmlns='http://www.w3.org/2000/svg'/>", 10, 10))
+        << "no size at all";
+    EXPECT_FALSE(Texture::FromSvgFile("/nonexistent/picture.svg", 10, 10));
+    EXPECT_FALSE(Texture::FromPngFile("/nonexistent/picture.png"));
+    EXPECT_FALSE(Texture::FromPixels(2, 2, std::vector<std::uint8_t>(15)));
+    EXPECT_FALSE(Texture::FromPixels(0, 2, {}));
+    EXPECT_TRUE(log.Contains("/nonexistent/picture.png"));
+    EXPECT_EQ(Texture{}.GetPixel(0, 0), Color::Clear);
+}
+
+TEST(Texture, PngRoundTripKeepsEveryByteIncludingAlpha) {
+    const std::vector<std::uint8_t> pixels{255, 0, 0, 255, 0, 255, 0, 128, 0, 0, 255, 1, 10, 20, 30, 0};
+    const Texture t = Texture::FromPixels(2, 2, pixels);
+    const auto path =
+        std::filesystem::temp_directory_path() / ("quillane-texture-" + std::to_string(getpid()) + ".png");
+    ASSERT_TRUE(t.SavePng(path));
+    const Texture back = Texture::FromPngFile(path);
+    std::filesystem::remove(path);
+    ASSERT_TRUE(back);
+    EXPECT_EQ(back.width(), 2);
+    EXPECT_EQ(back.height(), 2);
+    // A fully transparent pixel may lose its colour; compare the others exactly.
+    for (int i = 0; i < 12; ++i)
+        EXPECT_EQ(back.pixels()[i], pixels[i]) << "byte " << i;
+    EXPECT_EQ(back.pixels()[15], 0);
+}
+
+TEST(Texture, CopiesShareTheImageAndSeeUpdates) {
+    Texture a = Testing::SolidTexture(1, 1, {1, 2, 3, 4});
+    const Texture b = a;
+    const auto version = b.version();
+    a.UpdatePixels({9, 8, 7, 6});
+    EXPECT_EQ(PixelAt(b, 0, 0), (Rgba{9, 8, 7, 6}));
+    EXPECT_GT(b.version(), version);
+    EXPECT_EQ(a, b);
+    EXPECT_NE(a.id(), Testing::SolidTexture(1, 1, {1, 2, 3, 4}).id());
+}
+
+} // namespace
