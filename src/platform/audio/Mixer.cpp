@@ -79,65 +79,61 @@ const Mixer::Source* Mixer::Find(SourceId source) const {
 }
 
 void Mixer::Play(SourceId source, std::shared_ptr<const AudioClip> clip) {
-    std::lock_guard lock(_mutex);
-    if (Source* found = Find(source); found != nullptr && clip) {
-        found->main = Voice{std::move(clip), 0.0, 1.0f};
-        found->paused = false;
-    }
+    if (!clip) return;
+    Change(source, [&](Source& found) {
+        found.main = Voice{std::move(clip), 0.0, 1.0f};
+        found.paused = false;
+    });
 }
 
 void Mixer::PlayOneShot(SourceId source, std::shared_ptr<const AudioClip> clip, float volumeScale) {
-    std::lock_guard lock(_mutex);
-    if (Source* found = Find(source); found != nullptr && clip)
-        found->oneShots.push_back(Voice{std::move(clip), 0.0, volumeScale});
+    if (!clip) return;
+    Change(source, [&](Source& found) {
+        found.oneShots.push_back(Voice{std::move(clip), 0.0, volumeScale});
+    });
 }
 
 void Mixer::Stop(SourceId source) {
-    std::lock_guard lock(_mutex);
-    if (Source* found = Find(source)) {
-        found->main.reset();
-        found->oneShots.clear();
-        found->paused = false;
-    }
+    Change(source, [](Source& found) {
+        found.main.reset();
+        found.oneShots.clear();
+        found.paused = false;
+    });
 }
 
-void Mixer::SetPaused(SourceId source, bool paused) {
-    std::lock_guard lock(_mutex);
-    if (Source* found = Find(source)) found->paused = paused;
+void Mixer::SetPaused(SourceId id, bool paused) {
+    Change(id, [&](Source& source) { source.paused = paused; });
 }
 
-void Mixer::SetVolume(SourceId source, float volume) {
-    std::lock_guard lock(_mutex);
-    if (Source* found = Find(source)) found->volume = volume;
+void Mixer::SetVolume(SourceId id, float volume) {
+    Change(id, [&](Source& source) { source.volume = volume; });
 }
 
-void Mixer::SetPitch(SourceId source, float pitch) {
-    std::lock_guard lock(_mutex);
-    if (Source* found = Find(source)) found->pitch = std::isfinite(pitch) ? std::max(pitch, 0.0f) : 1.0f;
+void Mixer::SetPitch(SourceId id, float pitch) {
+    Change(id, [&](Source& source) { source.pitch = std::isfinite(pitch) ? std::max(pitch, 0.0f) : 1.0f; });
 }
 
-void Mixer::SetLoop(SourceId source, bool loop) {
-    std::lock_guard lock(_mutex);
-    if (Source* found = Find(source)) found->loop = loop;
+void Mixer::SetLoop(SourceId id, bool loop) {
+    Change(id, [&](Source& source) { source.loop = loop; });
 }
 
-void Mixer::SetMute(SourceId source, bool mute) {
-    std::lock_guard lock(_mutex);
-    if (Source* found = Find(source)) found->mute = mute;
+void Mixer::SetMute(SourceId id, bool mute) {
+    Change(id, [&](Source& source) { source.mute = mute; });
 }
 
 void Mixer::SetTap(SourceId source, Tap tap) {
-    std::lock_guard lock(_mutex);
-    if (Source* found = Find(source)) std::swap(found->tap, tap);
+    // The replaced tap is destroyed with the argument, outside the lock.
+    Change(source, [&](Source& found) { std::swap(found.tap, tap); });
 }
 
 void Mixer::SetTime(SourceId source, float seconds) {
-    std::lock_guard lock(_mutex);
-    Source* found = Find(source);
-    if (found == nullptr || !found->main || !std::isfinite(seconds)) return;
-    const AudioClip& clip = *found->main->clip;
-    found->main->position =
-        std::clamp(static_cast<double>(seconds) * clip.frequency(), 0.0, static_cast<double>(clip.samples()));
+    if (!std::isfinite(seconds)) return;
+    Change(source, [&](Source& found) {
+        if (!found.main) return;
+        const AudioClip& clip = *found.main->clip;
+        found.main->position = std::clamp(static_cast<double>(seconds) * clip.frequency(), 0.0,
+                                          static_cast<double>(clip.samples()));
+    });
 }
 
 bool Mixer::IsPlaying(SourceId source) const {

@@ -87,6 +87,11 @@ private:
     // Adds one voice into `buffer`; returns false once the voice has ended.
     bool Render(Voice& voice, const Source& source, bool loop, float* buffer, int frames) const;
     Source* Find(SourceId source);
+    // Applies `change` to the source under the lock; nothing when the source does not exist.
+    template <class F> void Change(SourceId source, F&& change) {
+        std::lock_guard lock(_mutex);
+        if (Source* found = Find(source)) change(*found);
+    }
     const Source* Find(SourceId source) const;
 
     mutable std::mutex _mutex;
