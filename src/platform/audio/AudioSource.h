@@ -20,7 +20,8 @@ public:
     // Changing the clip stops the one that played.
     void SetClip(std::shared_ptr<const AudioClip> clip);
 
-    // Starts the clip from its beginning (again, when it already plays); nothing without a clip.
+    // Starts the clip from its beginning (again, when it already plays); resumes it when paused; nothing
+    // without a clip.
     void Play();
     // Plays `clip` once over whatever plays, at volume × volumeScale.
     void PlayOneShot(std::shared_ptr<const AudioClip> clip, float volumeScale = 1.0f);

@@ -81,7 +81,9 @@ const Mixer::Source* Mixer::Find(SourceId source) const {
 void Mixer::Play(SourceId source, std::shared_ptr<const AudioClip> clip) {
     if (!clip) return;
     Change(source, [&](Source& found) {
-        found.main = Voice{std::move(clip), 0.0, 1.0f};
+        // Play on a paused source resumes its clip; otherwise it starts (or restarts) it.
+        if (!found.paused || !found.main || found.main->clip != clip)
+            found.main = Voice{std::move(clip), 0.0, 1.0f};
         found.paused = false;
     });
 }

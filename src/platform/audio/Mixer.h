@@ -44,7 +44,8 @@ public:
     SourceId CreateSource();
     void DestroySource(SourceId source);
 
-    // Starts `clip` from its beginning as the source's main voice (unpausing the source).
+    // Starts `clip` from its beginning as the source's main voice, or restarts it when it already plays;
+    // on a paused source whose main voice plays `clip`, resumes instead (as UnPause).
     void Play(SourceId source, std::shared_ptr<const AudioClip> clip);
     void PlayOneShot(SourceId source, std::shared_ptr<const AudioClip> clip, float volumeScale);
     // Ends every voice of the source.

@@ -145,14 +145,21 @@ TEST_F(MixerTest, TimeSeeksWithinTheClip) {
     EXPECT_FALSE(mixer.IsPlaying(source)) << "seeking past the end ends the clip";
 }
 
-TEST_F(MixerTest, PlayRestartsTheMainClip) {
+TEST_F(MixerTest, PlayRestartsAPlayingClipAndResumesAPausedOne) {
     const Mixer::SourceId source = mixer.CreateSource();
-    mixer.Play(source, Ramp(1000));
+    const auto ramp = Ramp(1000);
+    mixer.Play(source, ramp);
     Mix(300);
+    mixer.Play(source, ramp);
+    EXPECT_NEAR(Mix(1)[0], 0.0f, 1e-6f);
+    Mix(99);
+    mixer.SetPaused(source, true);
+    mixer.Play(source, ramp);
+    EXPECT_TRUE(mixer.IsPlaying(source));
+    EXPECT_NEAR(Mix(1)[0], 0.1f, 1e-6f);
     mixer.SetPaused(source, true);
     mixer.Play(source, Ramp(1000));
-    EXPECT_TRUE(mixer.IsPlaying(source));
-    EXPECT_NEAR(Mix(1)[0], 0.0f, 1e-6f);
+    EXPECT_NEAR(Mix(1)[0], 0.0f, 1e-6f) << "another clip starts from its beginning";
 }
 
 TEST_F(MixerTest, OneShotsPlayOverTheMainClipOnceAndStopWithIt) {
