@@ -1,0 +1,127 @@
+// quillane-server: the backend of the game. Serves the JSON endpoints, or runs an admin command.
+
+#include "app/AdminCommands.h"
+#include "app/ServerApp.h"
+
+#include <CLI/CLI.hpp>
+#include <spdlog/sinks/stdout_color_sinks.h>
+#include <spdlog/spdlog.h>
+
+#include <csignal>
+#include <filesystem>
+#include <iostream>
+#include <pthread.h>
+#include <thread>
+
+using namespace Quillane::Server;
+
+namespace {
+
+void AddServerOptions(CLI::App& command, ServerConfig& config) {
+    command.add_option("--db", config.databasePath, "SQLite database file (created when missing)")
+        ->required();
+    command.add_option("--outbox", config.outboxDirectory,
+                       "folder of the outgoing mails (default: beside the database)");
+}
+
+// Blocks SIGTERM and SIGINT in every thread; one thread waits for them and stops the server, which
+// finishes the requests in flight before Run() returns.
+sigset_t BlockStopSignals() {
+    sigset_t signals;
+    sigemptyset(&signals);
+    sigaddset(&signals, SIGTERM);
+    sigaddset(&signals, SIGINT);
+    pthread_sigmask(SIG_BLOCK, &signals, nullptr);
+    return signals;
+}
+
+int Serve(ServerConfig config) {
+    const sigset_t signals = BlockStopSignals();
+    ServerApp app(std::move(config));
+    const int port = app.Bind();
+    std::cout << "listening on " << app.Config().host << ":" << port << std::endl;
+    spdlog::info("listening on {}:{}{}", app.Config().host, port,
+                 app.Config().dev ? " (dev: accounts validated at once)" : "");
+    std::thread stopper([&app, signals] {
+        int received = 0;
+        sigwait(&signals, &received);
+        spdlog::info("signal {}: stopping", received);
+        app.Stop();
+    });
+    const bool ok = app.Run();
+    // Run() also returns when the listener fails: wake the waiting thread so it can end.
+    pthread_kill(stopper.native_handle(), SIGTERM);
+    stopper.join();
+    spdlog::info("stopped");
+    return ok ? 0 : 1;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    CLI::App cli{"Quillane backend server"};
+    cli.require_subcommand(0, 1);
+    ServerConfig config;
+    std::string logLevel = "info";
+    AddServerOptions(cli, config);
+    cli.add_option("--port", config.port, "TCP port; 0 picks a free one (printed on stdout)");
+    cli.add_option("--host", config.host, "address to listen on");
+    cli.add_flag("--dev", config.dev, "validate new accounts at once (local runs)");
+    cli.add_option("--content", config.contentDirectory, "content folder (level indexes, phoneme groups)");
+    cli.add_option("--public-url", config.publicUrl, "base URL of the links in mails");
+    cli.add_option("--smtp", config.smtp.url,
+                   "SMTP server URL (smtp://host:587); password in QUILLANE_SMTP_PASSWORD");
+    cli.add_option("--smtp-from", config.smtp.from, "sender address of the mails");
+    cli.add_option("--smtp-user", config.smtp.user, "SMTP user name");
+    cli.add_option("--threads", config.threads, "request threads (default: one per core, at least 8)");
+    cli.add_option("--max-body", config.maxBodyBytes, "largest accepted request body in bytes");
+    cli.add_option("--login-failures-per-email", config.loginFailuresPerEmail,
+                   "failed sign-ins per e-mail per window");
+    cli.add_option("--login-failures-per-address", config.loginFailuresPerAddress,
+                   "failed sign-ins per client address per window");
+    cli.add_option("--login-window", config.loginWindowSeconds,
+                   "length of the sign-in failure window, in seconds");
+    cli.add_flag("--insecure-fast-hashing", config.fastPasswordHashing,
+                 "lowest Argon2id cost (tests only: weak password hashes)");
+    cli.add_option("--log-level", logLevel, "trace, debug, info, warn, error");
+
+    auto* admin = cli.add_subcommand("admin", "administration commands on the database");
+    admin->require_subcommand(1);
+    std::string email;
+    unsigned profileId = 0;
+    bool validated = false;
+    auto* create =
+        admin->add_subcommand("create-account", "create an account; the password is read from stdin");
+    create->add_option("email", email)->required();
+    create->add_flag("--validated", validated, "mark the account validated");
+    auto* validate = admin->add_subcommand("validate", "mark an account validated");
+    validate->add_option("email", email)->required();
+    auto* makeQr = admin->add_subcommand("make-qr", "print a single-use sign-in QR text for a profile");
+    makeQr->add_option("email", email)->required();
+    makeQr->add_option("profile", profileId)->required();
+    auto* listOutbox = admin->add_subcommand("list-outbox", "list the mails of the outbox");
+
+    CLI11_PARSE(cli, argc, argv);
+    spdlog::set_level(spdlog::level::from_str(logLevel));
+    // Logs go to stderr: stdout carries only the listening line and the admin results.
+    spdlog::default_logger()->sinks().clear();
+    spdlog::default_logger()->sinks().push_back(std::make_shared<spdlog::sinks::stderr_color_sink_mt>());
+
+    try {
+        if (!admin->parsed()) return Serve(config);
+        if (listOutbox->parsed()) {
+            std::string outbox = config.outboxDirectory;
+            if (outbox.empty())
+                outbox = (std::filesystem::path(config.databasePath).parent_path() / "outbox").string();
+            return AdminListOutbox(outbox, std::cout);
+        }
+        ServerApp app(config);
+        if (create->parsed()) return AdminCreateAccount(app, email, validated, std::cin, std::cout);
+        if (validate->parsed()) return AdminValidate(app, email, std::cout);
+        if (makeQr->parsed()) return AdminMakeQr(app, email, profileId, std::cout);
+    } catch (const std::exception& error) {
+        spdlog::critical("{}", error.what());
+        return 1;
+    }
+    return 0;
+}

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <iosfwd>
+#include <string>
+
+namespace Quillane::Server {
+
+class ServerApp;
+
+// The administration commands run on the server's database without serving.
+// Each prints its result on `out` and returns the process exit code.
+int AdminCreateAccount(ServerApp& app, const std::string& email, bool validated, std::istream& passwordInput,
+                       std::ostream& out);
+int AdminValidate(ServerApp& app, const std::string& email, std::ostream& out);
+int AdminMakeQr(ServerApp& app, const std::string& email, unsigned profileId, std::ostream& out);
+int AdminListOutbox(const std::string& outboxDirectory, std::ostream& out);
+
+} // namespace Quillane::Server

@@ -1,0 +1,67 @@
+#include "app/ServerApp.h"
+
+#include "api/AccountRoutes.h"
+#include "core/SystemClock.h"
+#include "mail/OutboxMailSender.h"
+#include "mail/SmtpMailSender.h"
+
+#ifdef QUILLANE_SERVER_HAS_PROGRESS
+#include "api/progress/ProgressModule.h"
+#endif
+
+#include <cstdlib>
+#include <filesystem>
+
+namespace Quillane::Server {
+
+namespace {
+
+std::unique_ptr<MailSender> MakeMailSender(const ServerConfig& config) {
+    if (!config.smtp.url.empty()) {
+        const char* password = std::getenv("QUILLANE_SMTP_PASSWORD");
+        return std::make_unique<SmtpMailSender>(config.smtp, password ? password : "");
+    }
+    std::filesystem::path outbox = config.outboxDirectory;
+    if (outbox.empty()) outbox = std::filesystem::path(config.databasePath).parent_path() / "outbox";
+    return std::make_unique<OutboxMailSender>(outbox);
+}
+
+std::size_t ConnectionCount(const ServerConfig& config) {
+    // One per request thread, and a few for the admin commands.
+    return static_cast<std::size_t>(config.threads > 0 ? config.threads : 64) + 2;
+}
+
+} // namespace
+
+ServerApp::ServerApp(ServerConfig config, std::unique_ptr<Clock> clock)
+    : _config(std::move(config)), _clock(clock ? std::move(clock) : std::make_unique<SystemClock>()),
+      _database(_config.databasePath, ConnectionCount(_config)), _accountStore(_database),
+      _mail(MakeMailSender(_config)), _passwords(_config.fastPasswordHashing),
+      _auth(_accountStore, _passwords, *_clock, _config),
+      _http(HttpSettings{_config.maxBodyBytes, _config.threads}) {
+    _context = std::make_unique<ServerContext>(
+        ServerContext{_config, *_clock, _http.GetRouter(), *_mail, _database, _accountStore, _auth, nullptr});
+    _accountService = std::make_unique<AccountService>(*_context, _passwords);
+    RegisterAccountRoutes(_http.GetRouter(), *_accountService);
+#ifdef QUILLANE_SERVER_HAS_PROGRESS
+    _modules.push_back(MakeProgressModule(*_context));
+#endif
+}
+
+ServerApp::~ServerApp() = default;
+
+int ServerApp::Bind() {
+    const int port = _http.Bind(_config.host, _config.port);
+    _config.port = port; // the mailed links name the real port
+    return port;
+}
+
+bool ServerApp::Run() {
+    return _http.Run();
+}
+
+void ServerApp::Stop() {
+    _http.Stop();
+}
+
+} // namespace Quillane::Server

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+namespace Quillane::Server {
+
+struct SmtpSettings {
+    std::string url; // smtp://host:port or smtps://host:port; empty: mail goes to the outbox only
+    std::string from;
+    std::string user; // the password comes from QUILLANE_SMTP_PASSWORD, never from the command line
+};
+
+// Everything the command line can set; the defaults are those of a real deployment.
+struct ServerConfig {
+    std::string databasePath;
+    std::string host = "127.0.0.1";
+    int port = 8080;
+    bool dev = false; // new accounts are validated at once (local runs)
+    std::string outboxDirectory;
+    std::string contentDirectory; // level indexes and phoneme groups
+    std::string publicUrl;        // base of the links in mails; derived from host and port when empty
+    SmtpSettings smtp;
+    int threads = 0; // request threads; 0: one per core, at least 8
+    std::size_t maxBodyBytes = 1 << 20;
+    bool fastPasswordHashing = false; // lowest Argon2id cost, for tests only
+
+    int loginFailuresPerEmail = 10;
+    int loginFailuresPerAddress = 50;
+    std::int64_t loginWindowSeconds = 15 * 60;
+
+    std::int64_t connectionKeyLifetimeSeconds = 30 * 24 * 3600;
+    std::int64_t validationLifetimeSeconds = 7 * 24 * 3600;
+    std::int64_t resetCodeLifetimeSeconds = 15 * 60;
+    std::int64_t signInQrLifetimeSeconds = 10 * 60;
+    std::size_t connectionKeysPerAccount = 20; // older keys of the account are dropped beyond this
+};
+
+} // namespace Quillane::Server

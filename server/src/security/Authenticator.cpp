@@ -1,0 +1,81 @@
+#include "security/Authenticator.h"
+
+#include "http/ApiError.h"
+#include "security/CredentialRules.h"
+#include "security/Secrets.h"
+
+namespace Quillane::Server {
+
+Authenticator::Authenticator(AccountStore& accounts, PasswordHasher& passwords, const Clock& clock,
+                             const ServerConfig& config)
+    : _accounts(accounts), _passwords(passwords), _clock(clock), _config(config),
+      _failuresPerEmail(clock, config.loginFailuresPerEmail, config.loginWindowSeconds),
+      _failuresPerAddress(clock, config.loginFailuresPerAddress, config.loginWindowSeconds) {
+}
+
+std::int64_t Authenticator::KeysIssuedAfter() const {
+    return _clock.Now() - _config.connectionKeyLifetimeSeconds;
+}
+
+void Authenticator::CheckNotBlocked(const std::string& email, const RequestContext& request) {
+    if (_failuresPerAddress.IsBlocked(request.remoteAddress) ||
+        (!email.empty() && _failuresPerEmail.IsBlocked(email)))
+        throw ApiError(429, "too_many_attempts");
+}
+
+void Authenticator::RecordFailure(const std::string& email, const RequestContext& request) {
+    _failuresPerAddress.Record(request.remoteAddress);
+    if (!email.empty()) _failuresPerEmail.Record(email);
+}
+
+std::optional<AccountRecord> Authenticator::AccountOfKey(std::string_view connectionKey,
+                                                         std::string_view login) {
+    if (connectionKey.empty()) return std::nullopt;
+    auto account = _accounts.FindAccountByConnectionKey(HashSecret(connectionKey), KeysIssuedAfter());
+    if (!account) return std::nullopt;
+    if (!login.empty() && NormalizeEmail(login) != account->email) return std::nullopt;
+    return account;
+}
+
+AccountRecord Authenticator::CheckPassword(std::string_view login, std::string_view password,
+                                           const RequestContext& request) {
+    const std::string email = NormalizeEmail(login);
+    CheckNotBlocked(email, request);
+    auto account = _accounts.FindAccountByEmail(email);
+    if (!account) {
+        RecordFailure(std::string(), request);
+        throw ApiError(404, "not_found");
+    }
+    if (!_passwords.Verify(account->passwordHash, password)) {
+        RecordFailure(email, request);
+        throw ApiError(401, "password_incorrect");
+    }
+    return *account;
+}
+
+AuthenticatedAccount Authenticator::Require(const QuillaneAPI::LoginBody& credentials,
+                                            const RequestContext& request) {
+    return Require(credentials.login, credentials.password, credentials.connectionKey, request);
+}
+
+AuthenticatedAccount Authenticator::Require(std::string_view login, std::string_view password,
+                                            std::string_view connectionKey, const RequestContext& request) {
+    const std::string_view key =
+        connectionKey.empty() ? std::string_view(request.bearerToken) : connectionKey;
+    if (auto account = AccountOfKey(key, login)) return {account->id, account->email};
+    if (!password.empty() && !login.empty()) {
+        const AccountRecord account = CheckPassword(login, password, request);
+        if (!account.validated) throw ApiError(403, "not_validated");
+        return {account.id, account.email};
+    }
+    if (!key.empty()) throw ApiError(401, "invalid_connection_key");
+    throw ApiError(401, "unauthorized");
+}
+
+AuthenticatedAccount Authenticator::RequireBearer(const RequestContext& request) {
+    if (request.bearerToken.empty()) throw ApiError(401, "unauthorized");
+    if (auto account = AccountOfKey(request.bearerToken, {})) return {account->id, account->email};
+    throw ApiError(401, "invalid_connection_key");
+}
+
+} // namespace Quillane::Server

@@ -1,0 +1,60 @@
+#pragma once
+
+#include "backend/wire/LoginBody.h"
+#include "core/Clock.h"
+#include "core/ServerConfig.h"
+#include "http/RequestContext.h"
+#include "security/PasswordHasher.h"
+#include "security/RateLimiter.h"
+#include "storage/AccountStore.h"
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace Quillane::Server {
+
+struct AuthenticatedAccount {
+    std::uint32_t id = 0;
+    std::string email;
+};
+
+// Decides which account a request speaks for, or refuses it with an ApiError.
+// A connection key (the body's, else the Bearer header's) is checked first: it is cheap. The
+// password is the fallback, rate-limited per e-mail and per address.
+class Authenticator {
+public:
+    Authenticator(AccountStore& accounts, PasswordHasher& passwords, const Clock& clock,
+                  const ServerConfig& config);
+
+    // For bodies that carry credentials.
+    AuthenticatedAccount Require(const QuillaneAPI::LoginBody& credentials, const RequestContext& request);
+    AuthenticatedAccount Require(std::string_view login, std::string_view password,
+                                 std::string_view connectionKey, const RequestContext& request);
+    // For bodies without credentials: the Bearer header only.
+    AuthenticatedAccount RequireBearer(const RequestContext& request);
+
+    // The account of a valid connection key; when `login` is not empty it must name that account.
+    std::optional<AccountRecord> AccountOfKey(std::string_view connectionKey, std::string_view login);
+    // Checks the password of the account named by `login`; "not_found", "password_incorrect" or
+    // "too_many_attempts" otherwise. Does not look at validation.
+    AccountRecord CheckPassword(std::string_view login, std::string_view password,
+                                const RequestContext& request);
+
+    // Refuses the request when the address or e-mail failed too often lately.
+    void CheckNotBlocked(const std::string& email, const RequestContext& request);
+    void RecordFailure(const std::string& email, const RequestContext& request);
+
+    // Keys issued before this time are expired.
+    std::int64_t KeysIssuedAfter() const;
+
+private:
+    AccountStore& _accounts;
+    PasswordHasher& _passwords;
+    const Clock& _clock;
+    const ServerConfig& _config;
+    RateLimiter _failuresPerEmail;
+    RateLimiter _failuresPerAddress;
+};
+
+} // namespace Quillane::Server

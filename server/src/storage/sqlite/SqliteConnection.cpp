@@ -1,0 +1,63 @@
+#include "storage/sqlite/SqliteConnection.h"
+
+#include "storage/sqlite/SqliteError.h"
+
+#include <sqlite3.h>
+
+namespace Quillane::Server {
+
+namespace {
+constexpr int BUSY_TIMEOUT_MS = 10000;
+}
+
+SqliteConnection::SqliteConnection(const std::string& path) {
+    const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX;
+    const int result = sqlite3_open_v2(path.c_str(), &_db, flags, nullptr);
+    if (result != SQLITE_OK) {
+        const std::string message = _db ? sqlite3_errmsg(_db) : "out of memory";
+        sqlite3_close(_db);
+        throw SqliteError(result, "SQLite: cannot open " + path + ": " + message);
+    }
+    sqlite3_busy_timeout(_db, BUSY_TIMEOUT_MS);
+    sqlite3_extended_result_codes(_db, 1);
+    ExecScript("PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL; PRAGMA foreign_keys=ON;");
+}
+
+SqliteConnection::~SqliteConnection() {
+    for (auto& [sql, statement] : _statements)
+        sqlite3_finalize(statement);
+    sqlite3_close(_db);
+}
+
+SqliteStatement SqliteConnection::Prepare(std::string_view sql) {
+    std::string key(sql);
+    auto found = _statements.find(key);
+    if (found != _statements.end()) return SqliteStatement(found->second);
+    sqlite3_stmt* statement = nullptr;
+    const int result = sqlite3_prepare_v3(_db, key.data(), static_cast<int>(key.size()),
+                                          SQLITE_PREPARE_PERSISTENT, &statement, nullptr);
+    if (result != SQLITE_OK)
+        throw SqliteError(sqlite3_extended_errcode(_db), std::string("SQLite: ") + sqlite3_errmsg(_db));
+    _statements.emplace(std::move(key), statement);
+    return SqliteStatement(statement);
+}
+
+void SqliteConnection::ExecScript(const std::string& sql) {
+    char* error = nullptr;
+    const int result = sqlite3_exec(_db, sql.c_str(), nullptr, nullptr, &error);
+    if (result != SQLITE_OK) {
+        const std::string message = error ? error : "unknown error";
+        sqlite3_free(error);
+        throw SqliteError(sqlite3_extended_errcode(_db), "SQLite: " + message);
+    }
+}
+
+std::int64_t SqliteConnection::LastInsertId() const {
+    return sqlite3_last_insert_rowid(_db);
+}
+
+int SqliteConnection::Changes() const {
+    return sqlite3_changes(_db);
+}
+
+} // namespace Quillane::Server
