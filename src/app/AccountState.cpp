@@ -18,7 +18,9 @@ std::shared_ptr<IAccountState>& Provider() {
 
 } // namespace
 
-IAccountState& AccountState::Get() { return *Provider(); }
+IAccountState& AccountState::Get() {
+    return *Provider();
+}
 
 void AccountState::SetProvider(std::shared_ptr<IAccountState> provider) {
     Provider() = provider ? std::move(provider) : std::make_shared<NoAccount>();

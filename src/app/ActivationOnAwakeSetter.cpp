@@ -4,8 +4,7 @@ namespace Quillane {
 
 void ActivationOnAwakeSetter::Awake() {
     for (const auto& object : objects)
-        if (object)
-            object->SetActive(activates);
+        if (object) object->SetActive(activates);
 }
 
 } // namespace Quillane

@@ -5,7 +5,9 @@
 
 namespace Quillane {
 
-Analytics& Analytics::Instance() { return *PersistentService<Analytics>::Get("Analytics"); }
+Analytics& Analytics::Instance() {
+    return *PersistentService<Analytics>::Get("Analytics");
+}
 
 void Analytics::TrackEvent(std::string_view kind, std::string_view name, AnalyticsParameters parameters) {
     AnalyticsEvent event{std::string(kind), std::string(name), std::move(parameters)};
@@ -20,7 +22,9 @@ void Analytics::TrackEvent(std::string_view name, AnalyticsParameters parameters
     TrackEvent(eventType, name, std::move(parameters));
 }
 
-void Analytics::TrackScreenVisit(std::string_view name) { TrackEvent(screenEventtype, name, {}); }
+void Analytics::TrackScreenVisit(std::string_view name) {
+    TrackEvent(screenEventtype, name, {});
+}
 
 AnalyticsParameters Analytics::GetEventParameter(std::string key, std::string value) {
     return {{std::move(key), std::move(value)}};

@@ -4,6 +4,8 @@
 
 namespace Quillane {
 
-void ApplicationQuitter::OnApplicationQuit() { Analytics::Instance().TrackEvent("application.quit.click"); }
+void ApplicationQuitter::OnApplicationQuit() {
+    Analytics::Instance().TrackEvent("application.quit.click");
+}
 
 } // namespace Quillane

@@ -4,6 +4,8 @@
 
 namespace Quillane {
 
-void ChangeSceneEvents::ChangeScene(std::string_view sceneName) { SceneManager::LoadScene(sceneName); }
+void ChangeSceneEvents::ChangeScene(std::string_view sceneName) {
+    SceneManager::LoadScene(sceneName);
+}
 
 } // namespace Quillane

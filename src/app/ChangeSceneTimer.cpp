@@ -5,8 +5,7 @@
 namespace Quillane {
 
 void ChangeSceneTimer::OnEnable() {
-    if (startTimerOnEnable)
-        StartTimer();
+    if (startTimerOnEnable) StartTimer();
 }
 
 void ChangeSceneTimer::StartTimer() {

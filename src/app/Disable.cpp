@@ -2,6 +2,8 @@
 
 namespace Quillane {
 
-void Disable::Execute() { gameObject().SetActive(false); }
+void Disable::Execute() {
+    gameObject().SetActive(false);
+}
 
 } // namespace Quillane

@@ -6,8 +6,7 @@
 namespace Quillane {
 
 float FullScreenScaler::ScaleFor(float baseScale, float ratio, int screenWidth, int screenHeight) {
-    if (screenHeight <= 0 || ratio <= 0.0f)
-        return baseScale;
+    if (screenHeight <= 0 || ratio <= 0.0f) return baseScale;
     const float screenRatio = static_cast<float>(screenWidth) / static_cast<float>(screenHeight);
     return screenRatio > ratio ? baseScale * screenRatio / ratio : baseScale;
 }

@@ -3,7 +3,15 @@
 namespace Quillane {
 
 // The pages of "Home", in the order its page host lists them.
-enum class EHomePage { Welcome, SignIn, ResendValidation, ForgotPassword, ProfileEdition, ProfileSelection, CreateAccount };
+enum class EHomePage {
+    Welcome,
+    SignIn,
+    ResendValidation,
+    ForgotPassword,
+    ProfileEdition,
+    ProfileSelection,
+    CreateAccount
+};
 
 // What the first-page rule reads from the account.
 struct HomeAccountFlags {

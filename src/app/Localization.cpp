@@ -10,7 +10,8 @@ namespace {
 const std::map<std::string, std::string, std::less<>>& TextContent() {
     static const std::map<std::string, std::string, std::less<>> textContent = {
         {"$AlphabeticPrinciple_Title", "Lettre"},
-        {"$AlphabeticPrinciple_Description", "Jeu de connaissance des lettres et association graphème - phonème"},
+        {"$AlphabeticPrinciple_Description",
+         "Jeu de connaissance des lettres et association graphème - phonème"},
         {"$Decoding_Title", "Syllabes"},
         {"$Decoding_Description", "Jeu de décodage phonologique, entrainement en début de décodage"},
         {"$Hangman_Title", "Mots"},
@@ -25,7 +26,8 @@ const std::map<std::string, std::string, std::less<>>& TextContent() {
         {"$ReadAloud_Title", "Histoires"},
         {"$ReadAloud_Description", "Collection d’histoires à écouter"},
         {"$WritingLetters_Title", "Tracé"},
-        {"$WritingLetters_Description", "Lettres et graphèmes à tracer pour renforcer la correspondance avec le son"},
+        {"$WritingLetters_Description",
+         "Lettres et graphèmes à tracer pour renforcer la correspondance avec le son"},
         {"$GoToFreeHubButton_Text", "Je démarre"},
         {"$GoToSignInMenu_Text", "J'ai déjà un compte"},
         {"$MicrophoneUserAuthorizationRequest_Description",
@@ -61,7 +63,8 @@ const std::map<std::string, std::string, std::less<>>& TextContent() {
         {"$Method_Title", "La méthode Quillane"},
         {"$Method_Description",
          "La méthode Quillane élaborée avec une équipe d'experts se compose de quatre grandes phases, "
-         "accompagnant l'enfant de la découverte des lettres jusqu'à l'acquisition de la fluence, c'est-à-dire "
+         "accompagnant l'enfant de la découverte des lettres jusqu'à l'acquisition de la fluence, "
+         "c'est-à-dire "
          "la maîtrise d'une lecture fluide et dont le sens est compris par le lecteur."},
         {"$PasswordRequirements_Text",
          "Le mot de passe doit comprendre minimum 8 caractères, dont 1 chiffre et 1 caractère spécial."},
@@ -74,8 +77,7 @@ const std::map<std::string, std::string, std::less<>>& TextContent() {
 std::optional<std::string> Localization::GetTextContent(std::string_view key) {
     const auto& table = TextContent();
     const auto it = table.find(key);
-    if (it == table.end())
-        return std::nullopt;
+    if (it == table.end()) return std::nullopt;
     return it->second;
 }
 

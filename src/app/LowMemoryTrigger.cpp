@@ -9,17 +9,17 @@
 
 namespace Quillane {
 
-void LowMemoryTrigger::Start() { _subscription = Application::lowMemory().Subscribe([] { ReleaseMemory(); }); }
+void LowMemoryTrigger::Start() {
+    _subscription = Application::lowMemory().Subscribe([] { ReleaseMemory(); });
+}
 
 void LowMemoryTrigger::OnDestroy() {
-    if (_subscription)
-        Application::lowMemory().Unsubscribe(_subscription);
+    if (_subscription) Application::lowMemory().Unsubscribe(_subscription);
 }
 
 void LowMemoryTrigger::ReleaseMemory() {
     Log::Warning("LOW MEMORY");
-    if (releaseLibrary)
-        releaseLibrary(SceneManager::GetActiveScene().name() == SceneLabel::LibraryHome);
+    if (releaseLibrary) releaseLibrary(SceneManager::GetActiveScene().name() == SceneLabel::LibraryHome);
     Resources::UnloadUnusedAssets();
 }
 

@@ -68,13 +68,11 @@ VideoDecoder::~VideoDecoder() {
 }
 
 bool VideoDecoder::ReceiveFrame(std::vector<std::uint8_t>& rgba, double& seconds) {
-    if (avcodec_receive_frame(_codec, _frame) < 0)
-        return false;
+    if (avcodec_receive_frame(_codec, _frame) < 0) return false;
     _scaler = sws_getCachedContext(_scaler, _frame->width, _frame->height,
-                                   static_cast<AVPixelFormat>(_frame->format), _width, _height, AV_PIX_FMT_RGBA,
-                                   SWS_BILINEAR, nullptr, nullptr, nullptr);
-    if (!_scaler)
-        return false;
+                                   static_cast<AVPixelFormat>(_frame->format), _width, _height,
+                                   AV_PIX_FMT_RGBA, SWS_BILINEAR, nullptr, nullptr, nullptr);
+    if (!_scaler) return false;
     rgba.resize(static_cast<std::size_t>(_width) * _height * 4);
     std::uint8_t* planes[1] = {rgba.data()};
     const int strides[1] = {_width * 4};
@@ -87,10 +85,8 @@ bool VideoDecoder::ReceiveFrame(std::vector<std::uint8_t>& rgba, double& seconds
 
 bool VideoDecoder::NextFrame(std::vector<std::uint8_t>& rgba, double& seconds) {
     for (;;) {
-        if (ReceiveFrame(rgba, seconds))
-            return true;
-        if (_draining)
-            return false;
+        if (ReceiveFrame(rgba, seconds)) return true;
+        if (_draining) return false;
         const int read = av_read_frame(_format, _packet);
         if (read < 0) {
             // End of the file: flush the frames the codec still holds.
@@ -101,8 +97,7 @@ bool VideoDecoder::NextFrame(std::vector<std::uint8_t>& rgba, double& seconds) {
         const bool ours = _packet->stream_index == _stream;
         const int sent = ours ? avcodec_send_packet(_codec, _packet) : 0;
         av_packet_unref(_packet);
-        if (sent < 0 && sent != AVERROR(EAGAIN))
-            return false;
+        if (sent < 0 && sent != AVERROR(EAGAIN)) return false;
     }
 }
 

@@ -8,17 +8,20 @@ namespace Quillane {
 
 namespace {
 
-float InverseLerp01(float from, float to, float value) { return Mathf::Clamp01((value - from) / (to - from)); }
+float InverseLerp01(float from, float to, float value) {
+    return Mathf::Clamp01((value - from) / (to - from));
+}
 
 } // namespace
 
 void HandObjectTween::SetScale(float scale) {
     for (const auto& hand : {handObjectLeft, handObjectRight})
-        if (hand)
-            hand->transform().SetLocalScale({scale, scale, scale});
+        if (hand) hand->transform().SetLocalScale({scale, scale, scale});
 }
 
-void HandObjectTween::Start() { SetScale(1.0f); }
+void HandObjectTween::Start() {
+    SetScale(1.0f);
+}
 
 void HandObjectTween::Update() {
     if (IsVisible && tween < 1.0f) {

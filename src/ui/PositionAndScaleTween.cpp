@@ -17,7 +17,9 @@ PositionAndScaleData Current(const Transform& transform) {
 
 } // namespace
 
-void PositionAndScaleTween::Start() { _startPosition = Current(transform()); }
+void PositionAndScaleTween::Start() {
+    _startPosition = Current(transform());
+}
 
 const PositionAndScaleData* PositionAndScaleTween::Preset(int pointIndex) const {
     if (pointIndex < 0 || pointIndex >= static_cast<int>(_points.size())) {
@@ -29,8 +31,7 @@ const PositionAndScaleData* PositionAndScaleTween::Preset(int pointIndex) const 
 }
 
 void PositionAndScaleTween::StartTweenToTarget(int pointIndex) {
-    if (const auto* preset = Preset(pointIndex))
-        StartTweenToTarget(*preset);
+    if (const auto* preset = Preset(pointIndex)) StartTweenToTarget(*preset);
 }
 
 void PositionAndScaleTween::StartTweenToTarget(const PositionAndScaleData& target) {
@@ -40,11 +41,12 @@ void PositionAndScaleTween::StartTweenToTarget(const PositionAndScaleData& targe
     _tweening = true;
 }
 
-void PositionAndScaleTween::StartTweenToTarget(const Transform& other) { StartTweenToTarget(Current(other)); }
+void PositionAndScaleTween::StartTweenToTarget(const Transform& other) {
+    StartTweenToTarget(Current(other));
+}
 
 void PositionAndScaleTween::TeleportToTarget(int pointIndex) {
-    if (const auto* preset = Preset(pointIndex))
-        TeleportToTarget(*preset);
+    if (const auto* preset = Preset(pointIndex)) TeleportToTarget(*preset);
 }
 
 void PositionAndScaleTween::TeleportToTarget(const PositionAndScaleData& target) {
@@ -62,8 +64,7 @@ void PositionAndScaleTween::Apply(float eased) {
 }
 
 void PositionAndScaleTween::Update() {
-    if (!_tweening)
-        return;
+    if (!_tweening) return;
     _tween = std::min(1.0f, _tween + Time::deltaTime() * _speed);
     Apply(EaseInOutQuad(_tween));
     if (_tween >= 1.0f) {
@@ -71,8 +72,7 @@ void PositionAndScaleTween::Update() {
         // Cleared before it runs, so the action may chain another tween with a new action.
         auto reached = std::move(OnNextReachTarget);
         OnNextReachTarget = nullptr;
-        if (reached)
-            reached();
+        if (reached) reached();
     }
 }
 

@@ -11,8 +11,8 @@ namespace Quillane {
 // Moves and scales its object towards a target (a preset, given data or another object) with the in-out ease.
 class PositionAndScaleTween : public Component {
 public:
-    float _speed = 3.0f;                      // progress per second
-    std::function<void()> OnNextReachTarget; // runs once when the next target is reached
+    float _speed = 3.0f;                       // progress per second
+    std::function<void()> OnNextReachTarget;   // runs once when the next target is reached
     std::vector<PositionAndScaleData> _points; // preset targets
 
     // An index outside the presets is logged and ignored.

@@ -3,37 +3,31 @@
 namespace Quillane {
 
 void ScreenSequencer::Awake() {
-    if (!m_screens.empty())
-        return;
+    if (!m_screens.empty()) return;
     // Hidden screens are screens too.
     for (auto* item : gameObject().GetComponentsInChildren<ScreenSequencerItem>(true))
         m_screens.emplace_back(item);
     for (const auto& screen : m_screens)
-        if (screen)
-            screen->gameObject().SetActive(false);
+        if (screen) screen->gameObject().SetActive(false);
 }
 
 void ScreenSequencer::SetCurrentScreen(int index) {
-    if (index == _currentScreen || index < 0 || index >= ScreenCount())
-        return;
+    if (index == _currentScreen || index < 0 || index >= ScreenCount()) return;
     if (_currentScreen >= 0 && _currentScreen < ScreenCount())
         if (const auto& previous = m_screens[static_cast<std::size_t>(_currentScreen)])
             previous->gameObject().SetActive(false);
     _currentScreen = index;
-    if (const auto& screen = m_screens[static_cast<std::size_t>(index)])
-        screen->gameObject().SetActive(true);
+    if (const auto& screen = m_screens[static_cast<std::size_t>(index)]) screen->gameObject().SetActive(true);
     OnScreenChanged.Invoke(index);
 }
 
 void ScreenSequencer::NextScreen() {
-    if (_currentScreen < 0 || _currentScreen >= ScreenCount() - 1)
-        return;
+    if (_currentScreen < 0 || _currentScreen >= ScreenCount() - 1) return;
     SetCurrentScreen(_currentScreen + 1);
 }
 
 void ScreenSequencer::PreviousScreen() {
-    if (_currentScreen <= 0)
-        return;
+    if (_currentScreen <= 0) return;
     SetCurrentScreen(_currentScreen - 1);
 }
 

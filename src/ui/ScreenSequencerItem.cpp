@@ -4,6 +4,8 @@
 
 namespace Quillane {
 
-void ScreenSequencerItem::Awake() { m_root = GetComponentInParent<ScreenSequencer>(); }
+void ScreenSequencerItem::Awake() {
+    m_root = GetComponentInParent<ScreenSequencer>();
+}
 
 } // namespace Quillane

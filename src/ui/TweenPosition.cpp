@@ -26,17 +26,16 @@ void TweenPosition::StartTween(Vector3 start, Vector3 target, float newDuration)
 }
 
 void TweenPosition::Update() {
-    if (t == 1.0f)
-        return;
+    if (t == 1.0f) return;
     if (t >= 1.0f || duration <= 0.0f)
         t = 1.0f;
     else
         t += Time::deltaTime() * speed;
     // Past 1 for one frame the ease turns back slightly; the next frame lands exactly on the target.
-    transform().SetLocalPosition(Vector3::Lerp(startPosition, targetPosition, Mathf::Clamp01(EaseInOutQuad(t))));
+    transform().SetLocalPosition(
+        Vector3::Lerp(startPosition, targetPosition, Mathf::Clamp01(EaseInOutQuad(t))));
     OnTweenUpdate.Invoke();
-    if (t == 1.0f)
-        OnTweenComplete.Invoke();
+    if (t == 1.0f) OnTweenComplete.Invoke();
 }
 
 } // namespace Quillane

@@ -30,8 +30,9 @@ TEST(HomeFirstPage, FollowsTheAccountState) {
     for (const auto& c : cases) {
         const auto choice = ChooseHomeFirstPage(c.flags);
         const auto& f = c.flags;
-        SCOPED_TRACE(testing::Message() << "guest=" << f.guestMode << " request=" << f.signInRequested
-                                        << " session=" << f.hasSession << " finished=" << f.guestPartFinished);
+        SCOPED_TRACE(testing::Message()
+                     << "guest=" << f.guestMode << " request=" << f.signInRequested
+                     << " session=" << f.hasSession << " finished=" << f.guestPartFinished);
         EXPECT_EQ(choice.page, c.page);
         EXPECT_EQ(choice.clearSignInRequest, c.clearsRequest);
     }
