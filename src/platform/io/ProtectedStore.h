@@ -22,7 +22,8 @@ public:
     ProtectedStore(const ProtectedStore&) = delete;
     ProtectedStore& operator=(const ProtectedStore&) = delete;
 
-    // The process's store, in the data folder (reopened when the folder changes).
+    // The process's store, in the data folder. Reopened when the folder changes, so do not keep the
+    // reference across DataFolder::Override.
     static ProtectedStore& Main();
 
     std::optional<std::string> Get(std::string_view name) const;

@@ -19,7 +19,8 @@ public:
     // suffix ".corrupt" and the store starts empty.
     explicit SettingsStore(std::filesystem::path file);
 
-    // The process's store: "settings.json" in the data folder (reopened when the folder changes).
+    // The process's store: "settings.json" in the data folder. Reopened when the folder changes, so do
+    // not keep the reference across DataFolder::Override.
     static SettingsStore& Main();
 
     int GetInt(std::string_view key, int defaultValue = 0) const;
