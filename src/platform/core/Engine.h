@@ -46,6 +46,8 @@ public:
     void Step(double deltaSeconds);
     // True inside Step and inside the platform notifications.
     bool inFrame() const { return _dispatchDepth > 0; }
+    // True while the Engine is being destroyed: scene loads are ignored then.
+    bool shuttingDown() const { return _shuttingDown; }
 
     TimeSystem& time() { return _time; }
     InputSystem& input() { return _input; }
@@ -76,7 +78,8 @@ public:
     // Deferred destruction (GameObject::Destroy); run at the end of the frame.
     void RequestDestroy(GameObject& object);
     void RequestDestroy(Component& component);
-    // Destroys now: OnDisable of the whole subtree, then OnDestroy, then frees it.
+    // Destroys now: OnDisable of the whole subtree, then OnDestroy, then frees it. Never during a frame
+    // (Update loops hold the components): the engine calls these at the end of the frame and on unloads.
     void DestroyNow(GameObject& object);
     void DestroyNow(Component& component);
 
@@ -99,6 +102,7 @@ private:
     float _screenDpi = 160;
     bool _quitRequested = false;
     bool _isQuitting = false;
+    bool _shuttingDown = false;
     Engine* _previous;
 };
 

@@ -35,6 +35,7 @@ private:
         bool began = true;  // not reported yet
         bool ended = false; // lifted, reported once then forgotten
         bool canceled = false;
+        bool endReported = false;
     };
     Finger* FindFinger(int fingerId);
 

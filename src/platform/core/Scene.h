@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/core/Object.h"
+#include "platform/core/Ref.h"
 
 namespace Quillane {
 
@@ -31,9 +32,13 @@ public:
 private:
     friend class GameObject;
     friend class SceneSystem;
+    friend class Transform;
+    friend class Engine;
 
     GameObject& Adopt(std::unique_ptr<GameObject> object);
     std::unique_ptr<GameObject> Release(GameObject& object);
+    // Reorders a root object among the roots (its sibling index).
+    void MoveRoot(GameObject& root, int index);
     // Destroys every object (OnDisable, OnDestroy) and frees them.
     void DestroyAll();
 

@@ -54,8 +54,9 @@ public:
     Event<Scene&, LoadSceneMode> sceneLoaded;
     Event<Scene&> sceneUnloaded;
 
-    // End of frame: advances the asynchronous loads and applies the queued loads and unloads.
-    // Returns true when something was applied.
+    // End of frame, once: moves the asynchronous loads on (an allowed one at 0.9 is queued to activate).
+    void AdvanceAsync();
+    // End of frame: applies the queued loads and unloads. Returns true when something was applied.
     bool ApplyPending();
     // Engine teardown: destroys every scene's objects.
     void DestroyAll();
@@ -70,6 +71,7 @@ private:
         int buildIndex;
         LoadSceneMode mode;
         std::string name; // for an unload
+        std::shared_ptr<AsyncOperation> operation;
     };
 
     void Apply(const Pending& pending);

@@ -50,6 +50,7 @@ public:
 
 private:
     friend class GameObject;
+    friend class Engine;
 
     Vector3 _localPosition;
     float _localRotation = 0;
