@@ -1,0 +1,158 @@
+#include "platform/gui/Canvas.h"
+
+#include "platform/core/Log.h"
+#include "platform/core/Ref.h"
+#include "platform/core/Screen.h"
+#include "platform/gui/CanvasGroup.h"
+#include "platform/gui/Graphic.h"
+#include "platform/gui/GuiPainter.h"
+#include "platform/gui/LayoutRebuilder.h"
+#include "platform/gui/Mask.h"
+#include "platform/gui/RectTransform.h"
+#include "platform/render/IRenderer.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace Quillane {
+
+namespace {
+
+struct Registered {
+    Ref<Canvas> canvas;
+    std::uint64_t sequence;
+};
+
+std::vector<Registered>& Registry() {
+    static std::vector<Registered> registry;
+    return registry;
+}
+
+std::uint64_t nextSequence = 0;
+
+void DrawBranch(Transform& node, GuiPainter& painter) {
+    GameObject& object = node.gameObject();
+    if (!object.activeInHierarchy()) return;
+    float alpha = painter.alpha();
+    if (auto* group = object.GetComponent<CanvasGroup>(); group && group->enabled())
+        painter.SetAlpha((group->ignoreParentGroups() ? 1 : alpha) * group->alpha());
+    auto* mask = object.GetComponent<Mask>();
+    bool clips = mask && mask->enabled() && dynamic_cast<RectTransform*>(&node);
+    if (painter.alpha() > 0) {
+        for (auto* graphic : object.GetComponents<Graphic>())
+            if (graphic->enabled() && !(clips && !mask->showMaskGraphic())) graphic->Draw(painter);
+        if (clips) painter.PushClip(static_cast<RectTransform&>(node));
+        for (int i = 0; i < node.childCount(); ++i)
+            DrawBranch(node.GetChild(i), painter);
+        if (clips) painter.PopClip();
+    }
+    painter.SetAlpha(alpha);
+}
+
+// Front to back: children after their parent, later siblings over earlier ones.
+GameObject* HitBranch(Transform& node, Vector2 point) {
+    GameObject& object = node.gameObject();
+    if (!object.activeInHierarchy()) return nullptr;
+    if (auto* group = object.GetComponent<CanvasGroup>();
+        group && group->enabled() && !group->blocksRaycasts())
+        return nullptr;
+    auto* mask = object.GetComponent<Mask>();
+    auto* area = dynamic_cast<RectTransform*>(&node);
+    if (mask && mask->enabled() && area && !area->ContainsWorldPoint(point)) return nullptr;
+    for (int i = node.childCount() - 1; i >= 0; --i)
+        if (auto* hit = HitBranch(node.GetChild(i), point)) return hit;
+    auto graphics = object.GetComponents<Graphic>();
+    for (auto it = graphics.rbegin(); it != graphics.rend(); ++it)
+        if ((*it)->enabled() && (*it)->raycastTarget() && (*it)->Raycast(point)) return &object;
+    return nullptr;
+}
+
+} // namespace
+
+float Canvas::scaleFactor() const {
+    if (_scaleMode == ScaleMode::ConstantPixelSize) return _constantScale;
+    if (_referenceResolution.x <= 0 || _referenceResolution.y <= 0) return 1;
+    // Matching on a log scale treats doubling and halving the screen alike.
+    float logWidth = std::log2(float(Screen::width()) / _referenceResolution.x);
+    float logHeight = std::log2(float(Screen::height()) / _referenceResolution.y);
+    return std::exp2(Mathf::Lerp(logWidth, logHeight, _match));
+}
+
+RectTransform& Canvas::rectTransform() const {
+    return static_cast<RectTransform&>(transform());
+}
+
+bool Canvas::isRootCanvas() const {
+    auto* parent = transform().parent();
+    return !parent || !parent->GetComponentInParent<Canvas>();
+}
+
+void Canvas::Awake() {
+    if (!dynamic_cast<RectTransform*>(&transform()))
+        Log::Error("Canvas on '{}' needs a RectTransform (GameObject::CreateWithTransform<RectTransform>)",
+                   name());
+}
+
+void Canvas::OnEnable() {
+    _registration = ++nextSequence;
+    Registry().push_back({Ref<Canvas>(*this), _registration});
+}
+
+void Canvas::OnDisable() {
+    auto& registry = Registry();
+    std::erase_if(registry, [this](const Registered& r) { return !r.canvas || r.canvas.get() == this; });
+}
+
+void Canvas::UpdateLayout() {
+    auto* root = dynamic_cast<RectTransform*>(&transform());
+    if (!root) return;
+    if (isRootCanvas()) {
+        float scale = scaleFactor();
+        if (scale <= 0) scale = 1;
+        Vector2 screen{float(Screen::width()), float(Screen::height())};
+        // Set only what changed: each change lays the whole tree out again.
+        if (root->localScale() != Vector3{scale, scale, 1}) root->SetLocalScale({scale, scale, 1});
+        if (root->localRotation() != 0) root->SetLocalRotation(0);
+        if (root->anchorMin() != Vector2::zero || root->anchorMax() != Vector2::zero)
+            root->SetAnchors(Vector2::zero, Vector2::zero);
+        if (root->pivot() != Vector2{0.5f, 0.5f}) root->SetPivot({0.5f, 0.5f});
+        if (root->sizeDelta() != screen / scale) root->SetSizeDelta(screen / scale);
+        if (root->anchoredPosition() != screen / 2) root->SetAnchoredPosition(screen / 2);
+    }
+    LayoutRebuilder::ForceRebuildLayoutImmediate(*root);
+}
+
+void Canvas::Draw(IRenderer& renderer) {
+    if (!dynamic_cast<RectTransform*>(&transform())) return;
+    UpdateLayout();
+    GuiPainter painter(renderer, float(Screen::height()));
+    DrawBranch(transform(), painter);
+}
+
+GameObject* Canvas::Raycast(Vector2 screenPoint) {
+    if (!dynamic_cast<RectTransform*>(&transform())) return nullptr;
+    UpdateLayout();
+    return HitBranch(transform(), screenPoint);
+}
+
+std::vector<Canvas*> Canvas::RootCanvases() {
+    auto& registry = Registry();
+    std::erase_if(registry, [](const Registered& r) { return !r.canvas; });
+    std::vector<Registered> sorted = registry;
+    std::stable_sort(sorted.begin(), sorted.end(), [](const Registered& a, const Registered& b) {
+        if (a.canvas->sortingOrder() != b.canvas->sortingOrder())
+            return a.canvas->sortingOrder() < b.canvas->sortingOrder();
+        return a.sequence < b.sequence;
+    });
+    std::vector<Canvas*> roots;
+    for (auto& r : sorted)
+        if (r.canvas->isActiveAndEnabled() && r.canvas->isRootCanvas()) roots.push_back(r.canvas.get());
+    return roots;
+}
+
+void Canvas::DrawAll(IRenderer& renderer) {
+    for (auto* canvas : RootCanvases())
+        canvas->Draw(renderer);
+}
+
+} // namespace Quillane

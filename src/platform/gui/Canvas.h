@@ -1,0 +1,64 @@
+#pragma once
+
+#include "platform/core/Component.h"
+#include "platform/core/Math.h"
+
+#include <vector>
+
+namespace Quillane {
+
+class GameObject;
+class IRenderer;
+class RectTransform;
+class Transform;
+
+// The root of a screen-space GUI tree, drawn over the world. Its rectangle covers the screen in
+// canvas units: with ScaleWithScreenSize one canvas unit is screen / reference resolution, matched on
+// the width (0), the height (1) or between (so 16:10 and 4:3 screens both show the whole design).
+// Root canvases draw in sortingOrder (then creation order), the highest on top; a canvas inside
+// another draws as part of it.
+class Canvas : public Component {
+public:
+    enum class ScaleMode { ConstantPixelSize, ScaleWithScreenSize };
+
+    int sortingOrder() const { return _sortingOrder; }
+    void SetSortingOrder(int order) { _sortingOrder = order; }
+    ScaleMode scaleMode() const { return _scaleMode; }
+    void SetScaleMode(ScaleMode mode) { _scaleMode = mode; }
+    Vector2 referenceResolution() const { return _referenceResolution; }
+    void SetReferenceResolution(Vector2 resolution) { _referenceResolution = resolution; }
+    float matchWidthOrHeight() const { return _match; }
+    void SetMatchWidthOrHeight(float match) { _match = Mathf::Clamp01(match); }
+    // Used as is with ConstantPixelSize.
+    void SetScaleFactor(float factor) { _constantScale = factor; }
+    float scaleFactor() const;
+
+    RectTransform& rectTransform() const;
+    bool isRootCanvas() const;
+
+    // Fits the root to the screen and runs the layout groups and size fitters below.
+    void UpdateLayout();
+    void Draw(IRenderer& renderer);
+    // The top-most object under a screen point whose graphic catches rays, or null.
+    GameObject* Raycast(Vector2 screenPoint);
+
+    // The enabled root canvases, bottom first.
+    static std::vector<Canvas*> RootCanvases();
+    // Draws every root canvas, bottom first: the render pass calls it after the world.
+    static void DrawAll(IRenderer& renderer);
+
+protected:
+    void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    int _sortingOrder = 0;
+    ScaleMode _scaleMode = ScaleMode::ScaleWithScreenSize;
+    Vector2 _referenceResolution{1280, 800};
+    float _match = 0.5f;
+    float _constantScale = 1;
+    std::uint64_t _registration = 0;
+};
+
+} // namespace Quillane

@@ -1,0 +1,60 @@
+#pragma once
+
+#include "platform/gui/Graphic.h"
+#include "platform/gui/ILayoutElement.h"
+#include "platform/gui/RectOffset.h"
+#include "platform/render/Texture.h"
+
+namespace Quillane {
+
+// A picture (or a plain rectangle without one) tinted by its colour.
+// Sliced keeps the border (texture pixels, one pixel a canvas unit) unstretched; Filled shows the
+// fillAmount part, cut across, up or around the centre.
+class Image : public Graphic, public ILayoutElement {
+public:
+    enum class Type { Simple, Sliced, Filled };
+    enum class FillMethod { Horizontal, Vertical, Radial360 };
+    // Horizontal: 0 left, 1 right. Vertical: 0 bottom, 1 top. Radial360: 0 bottom, 1 right, 2 top, 3 left.
+    using FillOrigin = int;
+
+    const Texture& sprite() const { return _sprite; }
+    void SetSprite(Texture sprite) { _sprite = std::move(sprite); }
+    Type type() const { return _type; }
+    void SetType(Type type) { _type = type; }
+    RectOffset border() const { return _border; }
+    void SetBorder(RectOffset border) { _border = border; }
+    FillMethod fillMethod() const { return _fillMethod; }
+    void SetFillMethod(FillMethod method) { _fillMethod = method; }
+    FillOrigin fillOrigin() const { return _fillOrigin; }
+    void SetFillOrigin(FillOrigin origin) { _fillOrigin = origin; }
+    float fillAmount() const { return _fillAmount; }
+    void SetFillAmount(float amount) { _fillAmount = Mathf::Clamp01(amount); }
+    bool fillClockwise() const { return _fillClockwise; }
+    void SetFillClockwise(bool clockwise) { _fillClockwise = clockwise; }
+    bool preserveAspect() const { return _preserveAspect; }
+    void SetPreserveAspect(bool preserve) { _preserveAspect = preserve; }
+
+    // Sizes the rectangle to the picture's pixels.
+    void SetNativeSize();
+    // Where the picture goes in local units: the rectangle, or the part of it keeping the picture's
+    // proportions (placed by the pivot) with preserveAspect.
+    Rect DrawRect() const;
+
+    void Draw(GuiPainter& painter) override;
+    float preferredSize(int axis) override;
+
+private:
+    void DrawSliced(GuiPainter& painter, const Rect& area);
+    void DrawFilled(GuiPainter& painter, const Rect& area);
+
+    Texture _sprite;
+    Type _type = Type::Simple;
+    RectOffset _border;
+    FillMethod _fillMethod = FillMethod::Radial360;
+    FillOrigin _fillOrigin = 0;
+    float _fillAmount = 1;
+    bool _fillClockwise = true;
+    bool _preserveAspect = false;
+};
+
+} // namespace Quillane
