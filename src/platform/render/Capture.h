@@ -13,6 +13,10 @@ public:
     static Texture ToTexture(IRenderer& renderer);
     // false (logged) when nothing could be read or the file cannot be written.
     static bool ToPng(IRenderer& renderer, const std::filesystem::path& path);
+
+    // The same with the renderer of the current RenderSystem (an error logged when there is none).
+    static Texture ScreenToTexture();
+    static bool ScreenToPng(const std::filesystem::path& path);
 };
 
 } // namespace Quillane

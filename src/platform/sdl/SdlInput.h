@@ -1,0 +1,37 @@
+#pragma once
+
+#include "platform/core/InputState.h"
+
+union SDL_Event;
+
+namespace Quillane {
+
+class Engine;
+
+// Turns SDL's events into the engine's input and application notifications. Positions become output
+// pixels with the origin bottom-left; touches are pointers too (SDL's mouse events made up from
+// touches are ignored so a tap counts once).
+class SdlInput {
+public:
+    struct Geometry {
+        int windowWidth, windowHeight; // event coordinates
+        int outputWidth, outputHeight; // renderer pixels
+    };
+
+    explicit SdlInput(Engine& engine) : _engine(engine) {}
+
+    // Returns false for the events that end the run (window closed, system terminating).
+    bool Handle(const SDL_Event& event, const Geometry& geometry);
+    bool minimized() const { return _minimized; }
+
+    // The engine key for an SDL key event's keycode and scancode (None when the game has no use for it).
+    static KeyCode ToKeyCode(int keycode, int scancode);
+
+private:
+    void HandleWindow(const SDL_Event& event, const Geometry& geometry);
+
+    Engine& _engine;
+    bool _minimized = false;
+};
+
+} // namespace Quillane

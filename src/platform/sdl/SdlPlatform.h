@@ -1,0 +1,50 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+
+#include "platform/render/RenderSystem.h"
+#include "platform/sdl/IPlatform.h"
+#include "platform/sdl/SdlInput.h"
+#include "platform/sdl/SdlWindow.h"
+
+namespace Quillane {
+
+// The desktop (and mobile) platform: a window, SDL's event pump feeding the engine's input and
+// application notifications, and the real clock stepping the engine.
+class SdlPlatform final : public IPlatform {
+public:
+    struct Options {
+        SdlWindow::Options window;
+        std::filesystem::path contentDir;
+        // Longest frame step, so a stall (a breakpoint, a suspended laptop) is not one huge jump.
+        double maxDeltaSeconds = 1.0 / 3;
+    };
+
+    SdlPlatform(Engine& engine, Options options);
+    ~SdlPlatform() override;
+
+    Engine& engine() override { return _engine; }
+    IRenderer& renderer() override { return _window.renderer(); }
+    RenderSystem& renderSystem() override { return *_renderSystem; }
+    int Run() override;
+    bool Screenshot(const std::filesystem::path& path) override;
+
+    // One turn of the loop: the pending events, one engine frame with the time elapsed since the last
+    // turn, then the frame shown. False once the run should end.
+    bool RunFrame();
+
+private:
+    SdlInput::Geometry Geometry() const;
+    double ElapsedSeconds();
+
+    Engine& _engine;
+    Options _options;
+    SdlWindow _window;
+    std::unique_ptr<RenderSystem> _renderSystem;
+    SdlInput _input;
+    std::uint64_t _lastCounter = 0;
+    bool _quitNotified = false;
+};
+
+} // namespace Quillane
