@@ -4,6 +4,7 @@
 #include "platform/core/GameObject.h"
 
 #include <chrono>
+#include <cstdlib>
 #include <gtest/gtest.h>
 #include <thread>
 
@@ -101,11 +102,13 @@ TEST_F(AudioSourceTest, TheOutputTapRecordsWhatThisSourcePlays) {
     source.Play();
     for (int i = 0; i < 4; ++i)
         MixOne();
-    EXPECT_EQ(recorded, (std::vector<float>{0.5f, 0.5f, 0.5f, 0.0f}));
+    EXPECT_EQ(recorded, (std::vector<float>{0.5f, 0.5f, 0.5f}))
+        << "a source that plays nothing sends nothing";
 }
 
 // The real device callback, on SDL's dummy driver (no sound hardware): a short clip plays to its end.
 TEST(AudioDeviceTest, TheDeviceDrivesTheMixer) {
+    ::setenv("SDL_AUDIODRIVER", "dummy", 0);
     Mixer mixer(48000, 2);
     AudioDevice device(mixer);
     if (!device.Open()) GTEST_SKIP() << "no audio driver";
