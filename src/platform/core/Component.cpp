@@ -1,6 +1,9 @@
 #include "platform/core/Component.h"
 
+#include <cstdlib>
+#include <cxxabi.h>
 #include <exception>
+#include <memory>
 #include <typeinfo>
 
 #include "platform/core/Engine.h"
@@ -33,6 +36,13 @@ Task RepeatingCall(double delay, double period, std::function<void()> fn) {
         while (due <= Time::time() + tolerance);
         co_await WaitUntil{[&due] { return Time::time() + tolerance >= due; }};
     }
+}
+
+std::string TypeName(const std::type_info& type) {
+    int status = 0;
+    const std::unique_ptr<char, decltype(&std::free)> name(
+        abi::__cxa_demangle(type.name(), nullptr, nullptr, &status), &std::free);
+    return status == 0 && name ? std::string(name.get()) : std::string(type.name());
 }
 
 } // namespace
@@ -89,9 +99,9 @@ template <typename F> void Component::Guarded(const char* hook, F&& call) {
     try {
         call();
     } catch (const std::exception& error) {
-        Log::Error("{} of {} on '{}' failed: {}", hook, typeid(*this).name(), name(), error.what());
+        Log::Error("{} of {} on '{}' failed: {}", hook, TypeName(typeid(*this)), name(), error.what());
     } catch (...) {
-        Log::Error("{} of {} on '{}' failed", hook, typeid(*this).name(), name());
+        Log::Error("{} of {} on '{}' failed", hook, TypeName(typeid(*this)), name());
     }
 }
 
