@@ -1,0 +1,167 @@
+#include "ProgressServerTest.h"
+
+#include "backend/wire/AnalyticsBody.h"
+#include "backend/wire/DashboardBodies.h"
+#include "backend/wire/EmptyBody.h"
+#include "backend/wire/ProfileSessionBodies.h"
+#include "backend/wire/ProgressBodies.h"
+
+#include <functional>
+
+using namespace QuillaneAPI;
+using namespace Quillane::Testing;
+
+namespace {
+
+class AccessRules : public ProgressServerTest {};
+
+// Each endpoint that names a profile, called by `caller` about `owner`'s child.
+struct Request {
+    const char* path;
+    std::function<RawAnswer(ApiClient&, const Family& caller, const Family& owner)> send;
+};
+
+template <class T> RawAnswer WithCredentials(ApiClient& api, const char* path, const Family& caller, T body) {
+    return api.PostRaw(path, Quillane::Serialize(caller.Credentials(body)));
+}
+
+template <class T> T ForProfile(const Family& owner) {
+    T body{};
+    body.profileId = owner.profileId;
+    return body;
+}
+
+const Request REQUESTS[] = {
+    {"/api/inventory.php",
+     [](ApiClient& api, const Family& caller, const Family& owner) {
+         return api.PostRaw("/api/inventory.php", Quillane::Serialize(ForProfile<InventoryGetBody>(owner)),
+                            caller.key);
+     }},
+    {"/api/profileProgress.php",
+     [](ApiClient& api, const Family& caller, const Family& owner) {
+         return api.PostRaw("/api/profileProgress.php",
+                            Quillane::Serialize(ForProfile<ProfileProgressGetBody>(owner)), caller.key);
+     }},
+    {"/api/profileStats.php",
+     [](ApiClient& api, const Family& caller, const Family& owner) {
+         return api.PostRaw("/api/profileStats.php",
+                            Quillane::Serialize(ForProfile<ProfileStatsGetBody>(owner)), caller.key);
+     }},
+    {"/api/nextLevel.php",
+     [](ApiClient& api, const Family& caller, const Family& owner) {
+         return api.PostRaw("/api/nextLevel.php", Quillane::Serialize(ForProfile<NextLevelGetBody>(owner)),
+                            caller.key);
+     }},
+    {"/api/updateProfile.php",
+     [](ApiClient& api, const Family& caller, const Family& owner) {
+         return WithCredentials(api, "/api/updateProfile.php", caller, ForProfile<UpdateProfileBody>(owner));
+     }},
+    {"/api/useConsumable.php",
+     [](ApiClient& api, const Family& caller, const Family& owner) {
+         auto body = ForProfile<UseConsumableBody>(owner);
+         body.consumableType = 1;
+         body.quantity = -1;
+         return WithCredentials(api, "/api/useConsumable.php", caller, body);
+     }},
+    {"/api/createProfileSession.php",
+     [](ApiClient& api, const Family& caller, const Family& owner) {
+         return WithCredentials(api, "/api/createProfileSession.php", caller,
+                                ForProfile<ProfileSessionCreateBody>(owner));
+     }},
+    {"/api/updateProfileSession.php",
+     [](ApiClient& api, const Family& caller, const Family& owner) {
+         return WithCredentials(api, "/api/updateProfileSession.php", caller,
+                                ForProfile<ProfileSessionUpdateBody>(owner));
+     }},
+    {"/api/createLevelSession.php",
+     [](ApiClient& api, const Family& caller, const Family& owner) {
+         return WithCredentials(api, "/api/createLevelSession.php", caller,
+                                ForProfile<LevelSessionBody>(owner));
+     }},
+    {"/api/updateLevelSession.php",
+     [](ApiClient& api, const Family& caller, const Family& owner) {
+         return WithCredentials(api, "/api/updateLevelSession.php", caller,
+                                ForProfile<LevelSessionUpdateBody>(owner));
+     }},
+    {"/api/createLevelSequence.php",
+     [](ApiClient& api, const Family& caller, const Family& owner) {
+         return WithCredentials(api, "/api/createLevelSequence.php", caller,
+                                ForProfile<CreateLevelSequenceBody>(owner));
+     }},
+    {"/api/updateLevelSequence.php",
+     [](ApiClient& api, const Family& caller, const Family& owner) {
+         return WithCredentials(api, "/api/updateLevelSequence.php", caller,
+                                ForProfile<UpdateLevelSequenceBody>(owner));
+     }},
+};
+
+TEST_F(AccessRules, OneFamilysKeyNeverReachesAnotherFamilysChild) {
+    Family mine = NewFamily(_api);
+    Family theirs = NewFamily(_api);
+    for (const Request& request : REQUESTS) {
+        RawAnswer answer = request.send(_api, mine, theirs);
+        EXPECT_EQ(answer.status, 404) << request.path;
+        EXPECT_EQ(Quillane::Parse<ErrorBody>(answer.body).error, "profile_not_found") << request.path;
+    }
+}
+
+TEST_F(AccessRules, WithoutAKeyNothingIsAnswered) {
+    Family theirs = NewFamily(_api);
+    Family stranger = theirs;
+    stranger.key.clear();
+    for (const Request& request : REQUESTS) {
+        RawAnswer answer = request.send(_api, stranger, theirs);
+        EXPECT_EQ(answer.status, 401) << request.path;
+        EXPECT_FALSE(Quillane::Parse<ErrorBody>(answer.body).error.empty()) << request.path;
+    }
+    stranger.key = "not-a-key";
+    EXPECT_EQ(REQUESTS[0].send(_api, stranger, theirs).status, 401);
+}
+
+TEST_F(AccessRules, AnotherFamilysReadingOfItsInventoryIsRefusedEvenWithAGoodKey) {
+    Family mine = NewFamily(_api);
+    Family theirs = NewFamily(_api);
+    InventoryGetBody body;
+    body.profileId = theirs.profileId;
+    auto refused = _api.Post<InventoryResultBody>("/api/inventory.php", body, mine.key);
+    EXPECT_EQ(refused.status, 404);
+    EXPECT_TRUE(refused.result.inventory.empty());
+    auto allowed = _api.Post<InventoryResultBody>("/api/inventory.php", body, theirs.key);
+    EXPECT_EQ(allowed.status, 200);
+}
+
+TEST_F(AccessRules, DashboardAndAnalyticsSpeakOnlyForTheKeysAccount) {
+    Family mine = NewFamily(_api);
+    Family theirs = NewFamily(_api);
+    AccountProfilesProgressGetBody dashboard;
+    dashboard.accountId = theirs.accountId;
+    EXPECT_EQ(
+        _api.Post<AccountProfilesProgressResultBody>("/api/accountProfilesProgress.php", dashboard, mine.key)
+            .status,
+        403);
+    EXPECT_EQ(_api.Post<GetAdvicesResultBody>("/api/getAdvices.php", EmptyBody{}).status, 401);
+
+    struct Case {
+        uint32_t accountId;
+        uint32_t profileId;
+        std::string key;
+        int status;
+    } cases[] = {
+        {0, 0, "", 200},                    // a guest
+        {mine.accountId, 0, mine.key, 200}, // signed in, no child chosen
+        {mine.accountId, mine.profileId, mine.key, 200},
+        {mine.accountId, 0, "", 401},
+        {theirs.accountId, theirs.profileId, mine.key, 403},
+        {mine.accountId, theirs.profileId, mine.key, 404},
+        {0, theirs.profileId, mine.key, 403},
+    };
+    for (const auto& c : cases) {
+        AnalyticsBody event{"game", "game.session.start", c.accountId, c.profileId, {{"type", "Memory"}}};
+        EXPECT_EQ(_api.Post<ErrorBody>("/api/analytics.php", event, c.key).status, c.status)
+            << c.accountId << "/" << c.profileId;
+    }
+    AnalyticsBody flood{"game", "x", 0, 0, std::vector<Parameter>(100, Parameter{"a", "b"})};
+    EXPECT_EQ(_api.Post<ErrorBody>("/api/analytics.php", flood).status, 400);
+}
+
+} // namespace
