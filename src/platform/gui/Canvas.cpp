@@ -1,7 +1,6 @@
 #include "platform/gui/Canvas.h"
 
 #include "platform/core/Log.h"
-#include "platform/core/Ref.h"
 #include "platform/core/Screen.h"
 #include "platform/gui/CanvasGroup.h"
 #include "platform/gui/Graphic.h"
@@ -17,18 +16,6 @@
 namespace Quillane {
 
 namespace {
-
-struct Registered {
-    Ref<Canvas> canvas;
-    std::uint64_t sequence;
-};
-
-std::vector<Registered>& Registry() {
-    static std::vector<Registered> registry;
-    return registry;
-}
-
-std::uint64_t nextSequence = 0;
 
 void DrawBranch(Transform& node, GuiPainter& painter) {
     GameObject& object = node.gameObject();
@@ -93,16 +80,6 @@ void Canvas::Awake() {
                    name());
 }
 
-void Canvas::OnEnable() {
-    _registration = ++nextSequence;
-    Registry().push_back({Ref<Canvas>(*this), _registration});
-}
-
-void Canvas::OnDisable() {
-    auto& registry = Registry();
-    std::erase_if(registry, [this](const Registered& r) { return !r.canvas || r.canvas.get() == this; });
-}
-
 void Canvas::UpdateLayout() {
     auto* root = dynamic_cast<RectTransform*>(&transform());
     if (!root) return;
@@ -136,23 +113,20 @@ GameObject* Canvas::Raycast(Vector2 screenPoint) {
 }
 
 std::vector<Canvas*> Canvas::RootCanvases() {
-    auto& registry = Registry();
-    std::erase_if(registry, [](const Registered& r) { return !r.canvas; });
-    std::vector<Registered> sorted = registry;
-    std::stable_sort(sorted.begin(), sorted.end(), [](const Registered& a, const Registered& b) {
-        if (a.canvas->sortingOrder() != b.canvas->sortingOrder())
-            return a.canvas->sortingOrder() < b.canvas->sortingOrder();
-        return a.sequence < b.sequence;
-    });
     std::vector<Canvas*> roots;
-    for (auto& r : sorted)
-        if (r.canvas->isActiveAndEnabled() && r.canvas->isRootCanvas()) roots.push_back(r.canvas.get());
+    GameObject::VisitAll(false, [&](GameObject& object) {
+        for (auto* canvas : object.GetComponents<Canvas>())
+            if (canvas->enabled() && canvas->isRootCanvas()) roots.push_back(canvas);
+        return false;
+    });
+    std::stable_sort(roots.begin(), roots.end(),
+                     [](Canvas* a, Canvas* b) { return a->sortingOrder() < b->sortingOrder(); });
     return roots;
 }
 
-void Canvas::DrawAll(IRenderer& renderer) {
-    for (auto* canvas : RootCanvases())
-        canvas->Draw(renderer);
+void Canvas::DrawScreen(RenderContext& context) {
+    // A canvas inside another is drawn by the outer one.
+    if (isRootCanvas()) Draw(context.renderer);
 }
 
 } // namespace Quillane

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/core/Component.h"
 #include "platform/core/Math.h"
+#include "platform/render/ScreenLayer.h"
 
 #include <vector>
 
@@ -15,13 +15,13 @@ class Transform;
 // The root of a screen-space GUI tree, drawn over the world. Its rectangle covers the screen in
 // canvas units: with ScaleWithScreenSize one canvas unit is screen / reference resolution, matched on
 // the width (0), the height (1) or between (so 16:10 and 4:3 screens both show the whole design).
-// Root canvases draw in sortingOrder (then creation order), the highest on top; a canvas inside
-// another draws as part of it.
-class Canvas : public Component {
+// The render pass draws root canvases after the world in sortingOrder (then scene order), the
+// highest on top; a canvas inside another draws as part of it.
+class Canvas : public ScreenLayer {
 public:
     enum class ScaleMode { ConstantPixelSize, ScaleWithScreenSize };
 
-    int sortingOrder() const { return _sortingOrder; }
+    int sortingOrder() const override { return _sortingOrder; }
     void SetSortingOrder(int order) { _sortingOrder = order; }
     ScaleMode scaleMode() const { return _scaleMode; }
     void SetScaleMode(ScaleMode mode) { _scaleMode = mode; }
@@ -42,15 +42,12 @@ public:
     // The top-most object under a screen point whose graphic catches rays, or null.
     GameObject* Raycast(Vector2 screenPoint);
 
-    // The enabled root canvases, bottom first.
+    // The active root canvases, bottom first, in the order the render pass draws them.
     static std::vector<Canvas*> RootCanvases();
-    // Draws every root canvas, bottom first: the render pass calls it after the world.
-    static void DrawAll(IRenderer& renderer);
+    void DrawScreen(RenderContext& context) override;
 
 protected:
     void Awake() override;
-    void OnEnable() override;
-    void OnDisable() override;
 
 private:
     int _sortingOrder = 0;
@@ -58,7 +55,6 @@ private:
     Vector2 _referenceResolution{1280, 800};
     float _match = 0.5f;
     float _constantScale = 1;
-    std::uint64_t _registration = 0;
 };
 
 } // namespace Quillane

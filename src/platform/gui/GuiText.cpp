@@ -1,5 +1,7 @@
 #include "platform/gui/GuiText.h"
 
+#include "platform/render/RenderSystem.h"
+
 #include <cmath>
 #include <memory>
 

@@ -5,7 +5,7 @@
 
 namespace Quillane {
 
-// The fonts GUI labels draw and measure with: the application's TextRenderer when it gives one,
+// The fonts GUI labels draw and measure with: the one given with Use, else the render system's,
 // else one of the GUI's own over the system fonts, made on first use.
 class GuiText {
 public:

@@ -2,14 +2,13 @@
 
 #include "platform/gui/Graphic.h"
 #include "platform/gui/ILayoutElement.h"
-#include "platform/gui/RectOffset.h"
-#include "platform/render/Texture.h"
+#include "platform/render/Sprite.h"
 
 namespace Quillane {
 
-// A picture (or a plain rectangle without one) tinted by its colour.
-// Sliced keeps the border (texture pixels, one pixel a canvas unit) unstretched; Filled shows the
-// fillAmount part, cut across, up or around the centre.
+// A sprite (or a plain rectangle without one) tinted by its colour, one sprite pixel a canvas unit.
+// Sliced keeps the sprite's border unstretched; Filled shows the fillAmount part, cut across, up or
+// around the centre.
 class Image : public Graphic, public ILayoutElement {
 public:
     enum class Type { Simple, Sliced, Filled };
@@ -17,12 +16,12 @@ public:
     // Horizontal: 0 left, 1 right. Vertical: 0 bottom, 1 top. Radial360: 0 bottom, 1 right, 2 top, 3 left.
     using FillOrigin = int;
 
-    const Texture& sprite() const { return _sprite; }
-    void SetSprite(Texture sprite) { _sprite = std::move(sprite); }
+    const Sprite& sprite() const { return _sprite; }
+    void SetSprite(Sprite sprite) { _sprite = std::move(sprite); }
+    // The whole texture as the sprite.
+    void SetSprite(Texture texture) { _sprite = Sprite::Create(std::move(texture)); }
     Type type() const { return _type; }
     void SetType(Type type) { _type = type; }
-    RectOffset border() const { return _border; }
-    void SetBorder(RectOffset border) { _border = border; }
     FillMethod fillMethod() const { return _fillMethod; }
     void SetFillMethod(FillMethod method) { _fillMethod = method; }
     FillOrigin fillOrigin() const { return _fillOrigin; }
@@ -47,9 +46,8 @@ private:
     void DrawSliced(GuiPainter& painter, const Rect& area);
     void DrawFilled(GuiPainter& painter, const Rect& area);
 
-    Texture _sprite;
+    Sprite _sprite;
     Type _type = Type::Simple;
-    RectOffset _border;
     FillMethod _fillMethod = FillMethod::Radial360;
     FillOrigin _fillOrigin = 0;
     float _fillAmount = 1;
