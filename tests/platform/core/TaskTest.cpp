@@ -25,36 +25,8 @@ struct WaitCase {
     std::int64_t expectedFrame; // frames of 0.1 s, the task started before the first
 };
 
-Task SecondsScaled(Probe& p) {
-    co_await WaitSeconds{1};
-    p.resumedAt = Time::frameCount();
-}
-Task SecondsRealtime(Probe& p) {
-    co_await WaitSecondsRealtime{1};
-    p.resumedAt = Time::frameCount();
-}
-Task ZeroSeconds(Probe& p) {
-    co_await WaitSeconds{0};
-    p.resumedAt = Time::frameCount();
-}
-Task ThreeFrames(Probe& p) {
-    co_await WaitFrames{3};
-    p.resumedAt = Time::frameCount();
-}
-Task ZeroFrames(Probe& p) {
-    co_await WaitFrames{0};
-    p.resumedAt = Time::frameCount();
-}
-Task EndOfFrame(Probe& p) {
-    co_await WaitEndOfFrame{};
-    p.resumedAt = Time::frameCount();
-}
-Task Until(Probe& p) {
-    co_await WaitUntil{[] { return Time::time() >= 0.35; }};
-    p.resumedAt = Time::frameCount();
-}
-Task While(Probe& p) {
-    co_await WaitWhile{[] { return Time::frameCount() < 5; }};
+template <typename Wait> Task After(Probe& p, Wait wait) {
+    co_await std::move(wait);
     p.resumedAt = Time::frameCount();
 }
 Task TwoFrames(Probe&) {
@@ -71,16 +43,17 @@ Task NestedWithoutWait(Probe& p) {
 }
 
 const WaitCase kWaits[] = {
-    {"seconds_follow_scaled_time", SecondsScaled, 1, 10},
-    {"seconds_at_half_speed_take_twice_the_frames", SecondsScaled, 0.5f, 20},
-    {"realtime_ignores_the_time_scale", SecondsRealtime, 0.5f, 10},
-    {"realtime_runs_while_time_is_frozen", SecondsRealtime, 0, 10},
-    {"zero_seconds_waits_for_the_next_frame", ZeroSeconds, 1, 1},
-    {"frames", ThreeFrames, 1, 3},
-    {"zero_frames_does_not_wait", ZeroFrames, 1, 0},
-    {"end_of_frame", EndOfFrame, 1, 1},
-    {"until", Until, 1, 4},
-    {"while", While, 1, 5},
+    {"seconds_follow_scaled_time", [](Probe& p) { return After(p, WaitSeconds{1}); }, 1, 10},
+    {"seconds_at_half_speed_take_twice_the_frames", [](Probe& p) { return After(p, WaitSeconds{1}); }, 0.5f,
+     20},
+    {"realtime_ignores_the_time_scale", [](Probe& p) { return After(p, WaitSecondsRealtime{1}); }, 0.5f, 10},
+    {"realtime_runs_while_time_is_frozen", [](Probe& p) { return After(p, WaitSecondsRealtime{1}); }, 0, 10},
+    {"zero_seconds_waits_for_the_next_frame", [](Probe& p) { return After(p, WaitSeconds{0}); }, 1, 1},
+    {"frames", [](Probe& p) { return After(p, WaitFrames{3}); }, 1, 3},
+    {"zero_frames_does_not_wait", [](Probe& p) { return After(p, WaitFrames{0}); }, 1, 0},
+    {"end_of_frame", [](Probe& p) { return After(p, WaitEndOfFrame{}); }, 1, 1},
+    {"until", [](Probe& p) { return After(p, WaitUntil{[] { return Time::time() >= 0.35; }}); }, 1, 4},
+    {"while", [](Probe& p) { return After(p, WaitWhile{[] { return Time::frameCount() < 5; }}); }, 1, 5},
     {"nested_task_then_own_wait", Nested, 1, 3},
     {"nested_task_that_never_waits", NestedWithoutWait, 1, 0},
 };
