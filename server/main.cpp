@@ -100,6 +100,7 @@ int main(int argc, char** argv) {
     makeQr->add_option("email", email)->required();
     makeQr->add_option("profile", profileId)->required();
     auto* listOutbox = admin->add_subcommand("list-outbox", "list the mails of the outbox");
+    auto* routes = admin->add_subcommand("routes", "list the paths the server answers");
 
     CLI11_PARSE(cli, argc, argv);
     spdlog::set_level(spdlog::level::from_str(logLevel));
@@ -119,6 +120,9 @@ int main(int argc, char** argv) {
         if (create->parsed()) return AdminCreateAccount(app, email, validated, std::cin, std::cout);
         if (validate->parsed()) return AdminValidate(app, email, std::cout);
         if (makeQr->parsed()) return AdminMakeQr(app, email, profileId, std::cout);
+        if (routes->parsed())
+            for (const auto& path : app.Context().router.Paths())
+                std::cout << path << "\n";
     } catch (const std::exception& error) {
         spdlog::critical("{}", error.what());
         return 1;

@@ -1,0 +1,109 @@
+// Running the server: start, stop, restart on the same database, admin commands.
+
+#include "ApiClient.h"
+#include "ServerProcess.h"
+
+#include "backend/wire/LoginBody.h"
+#include "backend/wire/LoginResultBody.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <memory>
+#include <sstream>
+
+namespace {
+
+using Quillane::Testing::ApiClient;
+using Quillane::Testing::RunServerBinary;
+using Quillane::Testing::ServerProcess;
+
+constexpr const char* PASSWORD = "Secret123!";
+
+QuillaneAPI::LoginBody Credentials(const std::string& login, const std::string& password) {
+    return QuillaneAPI::LoginBody(login, password, "", std::nullopt);
+}
+
+TEST(ServerOperations, ARestartKeepsTheAccountsAndMigratesNothingTwice) {
+    ServerProcess first;
+    ASSERT_EQ(
+        first.Admin({"create-account", "garde@exemple.fr", "--validated"}, std::string(PASSWORD) + "\n"), 0);
+    std::string key;
+    {
+        ApiClient client(first.Port());
+        key = client
+                  .Post<QuillaneAPI::LoginResultBody>("/api/login.php",
+                                                      Credentials("garde@exemple.fr", PASSWORD))
+                  .result.connectionKey;
+    }
+    EXPECT_EQ(first.Stop(), 0);
+    ServerProcess second({.databasePath = first.DatabasePath()});
+    ApiClient client(second.Port());
+    const auto answer = client.Post<QuillaneAPI::LoginResultBody>(
+        "/api/login.php", QuillaneAPI::LoginBody("garde@exemple.fr", "", key, std::nullopt));
+    EXPECT_EQ(answer.status, 200) << answer.result.error;
+}
+
+TEST(ServerOperations, AdminCommandsCreateValidateAndListWithoutSecrets) {
+    ServerProcess server;
+    std::string output;
+    EXPECT_EQ(server.Admin({"create-account", "Admin@Exemple.fr"}, std::string(PASSWORD) + "\n", &output), 0);
+    EXPECT_NE(output.find("admin@exemple.fr"), std::string::npos);
+    EXPECT_EQ(server.Admin({"create-account", "admin@exemple.fr"}, std::string(PASSWORD) + "\n", &output), 1);
+    EXPECT_EQ(output, "error: already_exists\n");
+    EXPECT_EQ(server.Admin({"create-account", "faible@exemple.fr"}, "court\n", &output), 1);
+    EXPECT_EQ(output, "error: invalid_password\n");
+
+    ApiClient client(server.Port());
+    EXPECT_EQ(
+        client.Post<QuillaneAPI::ErrorBody>("/api/resendValidation.php", Credentials("admin@exemple.fr", ""))
+            .status,
+        200);
+    EXPECT_EQ(server.Admin({"list-outbox"}, "", &output), 0);
+    EXPECT_NE(output.find("admin@exemple.fr"), std::string::npos);
+    EXPECT_EQ(output.find("token="), std::string::npos); // the listing never shows the link
+
+    EXPECT_EQ(server.Admin({"validate", "admin@exemple.fr"}, "", &output), 0);
+    EXPECT_EQ(
+        client.Post<QuillaneAPI::LoginResultBody>("/api/login.php", Credentials("admin@exemple.fr", PASSWORD))
+            .status,
+        200);
+    EXPECT_EQ(server.Admin({"validate", "personne@exemple.fr"}, "", &output), 1);
+    EXPECT_EQ(server.Admin({"make-qr", "admin@exemple.fr", "999"}, "", &output), 1);
+    EXPECT_EQ(output, "error: profile_not_found\n");
+}
+
+TEST(ServerOperations, TheLogNeverHoldsPasswordsKeysOrMailedSecrets) {
+    ServerProcess server;
+    auto client = std::make_unique<ApiClient>(server.Port());
+    client->Post<QuillaneAPI::ErrorBody>("/api/createAccount.php", Credentials("log@exemple.fr", PASSWORD));
+    client->Post<QuillaneAPI::LoginResultBody>("/api/login.php",
+                                               Credentials("log@exemple.fr", "Mauvais123!"));
+    ASSERT_EQ(server.Admin({"validate", "log@exemple.fr"}, ""), 0);
+    const std::string key =
+        client->Post<QuillaneAPI::LoginResultBody>("/api/login.php", Credentials("log@exemple.fr", PASSWORD))
+            .result.connectionKey;
+    client.reset(); // an idle kept-alive connection would hold the stop until its time-out
+    const auto mails = server.MailsTo("log@exemple.fr");
+    ASSERT_EQ(mails.size(), 1u);
+    const std::string link = mails[0].substr(mails[0].find("token=") + 6, 43);
+    EXPECT_EQ(server.Stop(), 0);
+
+    std::ifstream in(server.Directory() / "server.log");
+    std::stringstream text;
+    text << in.rdbuf();
+    const std::string log = text.str();
+    EXPECT_NE(log.find("mail to log@exemple.fr"), std::string::npos);
+    for (const std::string& secret : {std::string(PASSWORD), std::string("Mauvais123!"), key, link})
+        EXPECT_EQ(log.find(secret), std::string::npos) << secret;
+}
+
+TEST(ServerOperations, HelpAndBadArgumentsExitWithoutServing) {
+    std::string output;
+    EXPECT_EQ(RunServerBinary({"--help"}, "", &output), 0);
+    EXPECT_NE(output.find("--db"), std::string::npos);
+    EXPECT_NE(RunServerBinary({"--port", "1"}, "", &output), 0); // no database given
+    EXPECT_NE(RunServerBinary({"--db", "/nonexistent-folder/x/db.sqlite", "--port", "0"}, "", &output), 0);
+}
+
+} // namespace

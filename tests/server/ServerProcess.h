@@ -1,0 +1,56 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include <sys/types.h>
+
+namespace Quillane::Testing {
+
+// The real quillane-server binary on a free loopback port, with a fresh database and outbox in a
+// temporary folder of its own; stopped (SIGTERM) and cleaned up on destruction.
+class ServerProcess {
+public:
+    struct Options {
+        bool dev = false;
+        bool fastHashing = true; // lowest Argon2id cost: keeps the tests quick
+        std::vector<std::string> extraArguments;
+        std::filesystem::path databasePath; // empty: a fresh database in the server's folder
+    };
+
+    ServerProcess() : ServerProcess(Options{}) {}
+    explicit ServerProcess(Options options);
+    ~ServerProcess();
+    ServerProcess(const ServerProcess&) = delete;
+    ServerProcess& operator=(const ServerProcess&) = delete;
+
+    int Port() const { return _port; }
+    const std::filesystem::path& Directory() const { return _directory; }
+    const std::filesystem::path& DatabasePath() const { return _databasePath; }
+    std::filesystem::path OutboxDirectory() const { return _directory / "outbox"; }
+
+    // The texts of the mails sent to an address, oldest first.
+    std::vector<std::string> MailsTo(const std::string& address) const;
+
+    // Runs `quillane-server admin ARGS...` on this server's database; returns the exit code and
+    // fills `output` with what it printed on stdout.
+    int Admin(const std::vector<std::string>& arguments, const std::string& input,
+              std::string* output = nullptr) const;
+
+    // Sends SIGTERM and waits; returns the exit status (-1 if it did not exit normally).
+    int Stop();
+
+    static std::string BinaryPath();
+
+private:
+    std::filesystem::path _directory;
+    std::filesystem::path _databasePath;
+    pid_t _pid = -1;
+    int _port = 0;
+};
+
+// Runs the server binary with the given arguments to its end; returns the exit code.
+int RunServerBinary(const std::vector<std::string>& arguments, const std::string& input, std::string* output);
+
+} // namespace Quillane::Testing
