@@ -2,13 +2,12 @@
 
 #include "app/AccountState.h"
 #include "app/AvatarsList.h"
+#include "app/ContentPicture.h"
 #include "app/SceneLabel.h"
-#include "platform/core/Log.h"
 #include "platform/core/Scene.h"
 #include "platform/core/SceneManager.h"
 #include "platform/gui/Image.h"
-#include "platform/io/Resources.h"
-#include "platform/render/Texture.h"
+#include "platform/gui/RectTransform.h"
 
 #include <algorithm>
 
@@ -43,10 +42,11 @@ void Loading::ShowAvatar() {
         AvatarIconIndex(AccountState::Get().CurrentProfileSkin(), m_avatarsList->avatars.size());
     if (!index) return;
     const std::string& icon = m_avatarsList->avatars[*index].menuIcon;
-    if (auto texture = Resources::Load<Texture>(icon))
-        m_avatar->SetSprite(*texture);
-    else
-        Log::Warning("Loading: avatar icon {} is missing", icon);
+    // Drawn at twice its place on the reference canvas, so it stays sharp on larger screens.
+    const Vector2 size = m_avatar->rectTransform().size();
+    if (Texture picture =
+            LoadContentPicture(icon, static_cast<int>(size.x * 2.0f), static_cast<int>(size.y * 2.0f)))
+        m_avatar->SetSprite(std::move(picture));
 }
 
 Task Loading::LoadTarget() {

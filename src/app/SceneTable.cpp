@@ -1,0 +1,56 @@
+#include "app/SceneTable.h"
+
+#include "app/HomeScene.h"
+#include "app/LoadingScene.h"
+#include "app/PlaceholderScene.h"
+#include "app/SceneLabel.h"
+#include "app/SplashScene.h"
+#include "app/WelcomeScene.h"
+
+#include <string>
+
+namespace Quillane {
+
+namespace {
+
+SceneEntry Placeholder(std::string_view name, std::string title) {
+    return {name, [title = std::move(title)](Scene& scene) { BuildPlaceholderScene(scene, title); }};
+}
+
+} // namespace
+
+const std::vector<SceneEntry>& SceneTable() {
+    using S = SceneLabel;
+    static const std::vector<SceneEntry> table = {
+        {S::Splash, &BuildSplashScene},
+        {S::Home, &BuildHomeScene},
+        {S::Welcome, &BuildWelcomeScene},
+        Placeholder(S::Skate, "La rue de Quillane"),
+        {S::Loading, &BuildLoadingScene},
+        Placeholder(S::LevelMenu, "Les niveaux"),
+        Placeholder(S::AlphabeticPrinciple, "Les lettres"),
+        Placeholder(S::Decodage, "Les syllabes"),
+        Placeholder(S::Hangman, "Les mots"),
+        Placeholder(S::Memory, "Memory"),
+        Placeholder(S::Paint, "Dessin"),
+        Placeholder(S::ReadAlone, "Textes lus"),
+        Placeholder(S::ReadAloud, "Histoires"),
+        Placeholder(S::WritingLetters, "Tracé des lettres"),
+        Placeholder(S::ReadAloneTuto, "Premiers textes lus"),
+        Placeholder(S::GamesIntroduction, "Les étapes de la méthode"),
+        Placeholder(S::Terrier, "Le terrier"),
+        Placeholder(S::OverlayMenu, "Le menu"),
+        Placeholder(S::LevelEnd, "Bravo !"),
+        Placeholder(S::LibraryHome, "La bibliothèque"),
+        Placeholder(S::LibraryReader, "Le livre"),
+        Placeholder(S::ProfileProgression, "Les progrès"),
+    };
+    return table;
+}
+
+void RegisterScenes() {
+    for (const SceneEntry& entry : SceneTable())
+        SceneManager::RegisterScene(std::string(entry.name), entry.builder);
+}
+
+} // namespace Quillane

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "platform/core/SceneManager.h"
+
+#include <string_view>
+#include <vector>
+
+namespace Quillane {
+
+// One scene of the build: its name and the builder that makes its objects.
+struct SceneEntry {
+    std::string_view name;
+    SceneManager::Builder builder;
+};
+
+// Every scene, in build order (the first is the one the application starts on). Scenes of features
+// still to come build a placeholder that says so.
+const std::vector<SceneEntry>& SceneTable();
+
+// Registers the table with the SceneManager of the current engine, in order.
+void RegisterScenes();
+
+} // namespace Quillane

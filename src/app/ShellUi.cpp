@@ -1,0 +1,134 @@
+#include "app/ShellUi.h"
+
+#include "app/ContentPicture.h"
+#include "app/Palette.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Scene.h"
+#include "platform/gui/Button.h"
+#include "platform/gui/Canvas.h"
+#include "platform/gui/Image.h"
+#include "platform/gui/RectTransform.h"
+#include "platform/gui/Text.h"
+#include "platform/render/Camera.h"
+
+namespace Quillane::ShellUi {
+
+namespace {
+
+constexpr float Radius = 40.0f; // corner radius of panels and buttons, canvas units
+constexpr float Lip = 8.0f;     // height of a button's darker lower edge
+
+// A white rounded square sliced so its corners keep their radius at any size; tinted per use.
+const Sprite& RoundedSprite() {
+    static const Sprite sprite = [] {
+        Sprite rounded = Sprite::Create(Texture::FromSvgData(
+            R"(<svg xmlns="http://www.w3.org/2000/svg" width="96" height="96"><rect width="96" height="96" rx="40" ry="40" fill="#ffffff"/></svg>)",
+            96, 96));
+        rounded.border = {Radius, Radius, Radius, Radius};
+        return rounded;
+    }();
+    return sprite;
+}
+
+Image& Rounded(GameObject& object, Color color) {
+    auto& image = object.AddComponent<Image>();
+    image.SetSprite(RoundedSprite());
+    image.SetType(Image::Type::Sliced);
+    image.SetColor(color);
+    return image;
+}
+
+Color Darker(Color color) {
+    return {color.r * 0.72f, color.g * 0.72f, color.b * 0.72f, color.a};
+}
+
+} // namespace
+
+Camera& CreateCamera(Scene& scene, Color background) {
+    GameObject& object = GameObject::Create("Main Camera", scene);
+    object.SetTag(Camera::MainCameraTag);
+    auto& camera = object.AddComponent<Camera>();
+    camera.SetBackgroundColor(background);
+    return camera;
+}
+
+RectTransform& CreateCanvas(Scene& scene, std::string name, int sortingOrder) {
+    GameObject& object = GameObject::CreateWithTransform<RectTransform>(std::move(name), &scene);
+    auto& canvas = object.AddComponent<Canvas>();
+    canvas.SetSortingOrder(sortingOrder);
+    canvas.SetReferenceResolution({1280, 800});
+    canvas.SetMatchWidthOrHeight(0.5f);
+    return static_cast<RectTransform&>(object.transform());
+}
+
+RectTransform& CreateRect(Transform& parent, std::string name, Vector2 position, Vector2 size) {
+    GameObject& object =
+        GameObject::CreateWithTransform<RectTransform>(std::move(name), &parent.gameObject().scene());
+    auto& rect = static_cast<RectTransform&>(object.transform());
+    rect.SetParent(&parent, false);
+    rect.SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
+    rect.SetSizeDelta(size);
+    rect.SetAnchoredPosition(position);
+    return rect;
+}
+
+RectTransform& CreateFill(Transform& parent, std::string name) {
+    RectTransform& rect = CreateRect(parent, std::move(name), {}, {});
+    rect.Stretch();
+    return rect;
+}
+
+Image& CreatePanel(Transform& parent, std::string name, Color color, Vector2 position, Vector2 size) {
+    return Rounded(CreateRect(parent, std::move(name), position, size).gameObject(), color);
+}
+
+Image& CreatePicture(Transform& parent, std::string name, std::string_view resourcePath, Vector2 position,
+                     Vector2 size) {
+    RectTransform& rect = CreateRect(parent, std::move(name), position, size);
+    auto& image = rect.gameObject().AddComponent<Image>();
+    // Twice the reference size keeps it sharp on screens larger than the reference.
+    image.SetSprite(
+        LoadContentPicture(resourcePath, static_cast<int>(size.x * 2), static_cast<int>(size.y * 2)));
+    image.SetPreserveAspect(true);
+    image.SetRaycastTarget(false);
+    if (!image.sprite()) image.SetColor(Color::Clear); // a missing picture leaves a gap, not a white block
+    return image;
+}
+
+Image& CreateBackground(Transform& parent, std::string_view resourcePath) {
+    Image& image = CreatePicture(parent, "Background", resourcePath, {}, {1280, 800});
+    image.SetPreserveAspect(false);
+    static_cast<RectTransform&>(image.transform()).Stretch();
+    return image;
+}
+
+Text& CreateLabel(Transform& parent, std::string name, std::string text, float fontSize, Color color,
+                  Vector2 position, Vector2 size, TextAnchor alignment) {
+    RectTransform& rect = CreateRect(parent, std::move(name), position, size);
+    auto& label = rect.gameObject().AddComponent<Text>();
+    label.SetText(std::move(text));
+    label.SetFont("Andika");
+    label.SetFontSize(fontSize);
+    label.SetColor(color);
+    label.SetAlignment(alignment);
+    label.SetRaycastTarget(false);
+    return label;
+}
+
+Button& CreateButton(Transform& parent, std::string name, std::string label, Color color, Vector2 position,
+                     Vector2 size) {
+    RectTransform& rect = CreateRect(parent, std::move(name), position, size);
+    Rounded(rect.gameObject(), Darker(color));
+    RectTransform& face = CreateFill(rect, "Face");
+    face.SetOffsetMin({0, Lip});
+    Image& faceImage = Rounded(face.gameObject(), color);
+    faceImage.SetRaycastTarget(false);
+    Text& text = CreateLabel(face, "Label", std::move(label), 36, Palette::Hex(0xFFFFFF), {}, {});
+    static_cast<RectTransform&>(text.transform()).Stretch();
+    text.SetBold(true);
+    auto& button = rect.gameObject().AddComponent<Button>();
+    button.SetTargetGraphic(&faceImage);
+    return button;
+}
+
+} // namespace Quillane::ShellUi

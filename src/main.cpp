@@ -1,0 +1,102 @@
+// The game: a window on the splash, or headless runs of one scene for tests and screenshots.
+
+#include "app/AppSettings.h"
+#include "app/ApplicationServices.h"
+#include "app/SceneTable.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Log.h"
+#include "platform/core/SceneManager.h"
+#include "platform/headless/HeadlessPlatform.h"
+#include "platform/io/DataFolder.h"
+#include "platform/io/Resources.h"
+#include "platform/io/SettingsStore.h"
+#include "platform/sdl/SdlPlatform.h"
+
+#include <CLI/CLI.hpp>
+
+#include <algorithm>
+#include <filesystem>
+#include <iostream>
+#include <string>
+#include <system_error>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// The content tree: the option, else the build's own, else "content" beside the executable.
+fs::path ContentDir(const std::string& option, const char* argv0) {
+    if (!option.empty()) return option;
+    std::error_code error;
+    if (fs::is_directory(QUILLANE_BUILD_CONTENT_DIR, error)) return QUILLANE_BUILD_CONTENT_DIR;
+    fs::path executable = fs::canonical("/proc/self/exe", error);
+    if (error) executable = fs::absolute(argv0, error);
+    return executable.parent_path() / "content";
+}
+
+bool IsKnownScene(const std::string& name) {
+    const auto& table = Quillane::SceneTable();
+    return std::any_of(table.begin(), table.end(),
+                       [&](const Quillane::SceneEntry& e) { return e.name == name; });
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    using namespace Quillane;
+
+    CLI::App cli{"Quillane : apprendre à lire avec Fenouil."};
+    bool headless = false;
+    std::string scene;
+    int frames = 1;
+    std::string screenshot;
+    int width = 1280;
+    int height = 800;
+    std::string content;
+    std::string data;
+    std::string server;
+    cli.add_flag("--headless", headless, "Run without a window on a virtual clock, then exit");
+    cli.add_option("--scene", scene, "Scene to start on (default: the first scene, the splash)");
+    cli.add_option("--frames", frames, "Headless: frames to run at 1/60 s")->check(CLI::PositiveNumber);
+    cli.add_option("--screenshot", screenshot, "Headless: PNG file of the last frame");
+    cli.add_option("--width", width, "Screen width in pixels")->check(CLI::Range(64, 8192));
+    cli.add_option("--height", height, "Screen height in pixels")->check(CLI::Range(64, 8192));
+    cli.add_option("--content", content, "Built content folder");
+    cli.add_option("--data", data, "Folder of the device's settings and caches");
+    cli.add_option("--server", server, "Backend base URL, kept in the settings");
+    CLI11_PARSE(cli, argc, argv);
+
+    const auto& table = SceneTable();
+    if (scene.empty()) scene = std::string(table.front().name);
+    if (!IsKnownScene(scene)) {
+        std::cerr << "quillane: unknown scene \"" << scene << "\". Scenes:";
+        for (const auto& entry : table)
+            std::cerr << " \"" << entry.name << '"';
+        std::cerr << '\n';
+        return 2;
+    }
+
+    const fs::path contentDir = ContentDir(content, argv[0]);
+    Resources::SetRoot(contentDir);
+    if (!data.empty()) DataFolder::Override(data);
+    if (!server.empty()) SettingsStore::Main().SetString(AppSettings::BackendBaseUrl, server);
+
+    Engine engine;
+    RegisterScenes();
+    StartApplicationServices();
+
+    if (headless) {
+        HeadlessPlatform platform(engine, {width, height, contentDir, frames, false});
+        SceneManager::LoadScene(scene);
+        const int code = platform.Run();
+        if (!screenshot.empty() && !platform.Screenshot(screenshot)) return 1;
+        return code;
+    }
+    SdlPlatform::Options options;
+    options.window.width = width;
+    options.window.height = height;
+    options.contentDir = contentDir;
+    SdlPlatform platform(engine, options);
+    SceneManager::LoadScene(scene);
+    return platform.Run();
+}
