@@ -13,6 +13,8 @@ namespace {
 // The asynchronous load reaches the point where only activation is left in three frames.
 constexpr float ReadyProgress = 0.9f;
 constexpr float ProgressPerFrame = 0.3f;
+// Loads that ask for further loads are followed this many times at once, the rest at the next frame's end.
+constexpr int MaxChainedLoads = 16;
 } // namespace
 
 SceneSystem::SceneSystem(Engine& engine)
@@ -85,11 +87,16 @@ void SceneSystem::UnloadScene(std::string_view name) {
 
 void SceneSystem::Request(Pending pending) {
     if (_engine.shuttingDown()) return;
-    if (_engine.inFrame()) {
+    // A load asked while another is being applied (from an Awake or a sceneLoaded handler) waits for it.
+    if (_engine.inFrame() || _applying) {
         _pending.push_back(std::move(pending));
-    } else {
-        Apply(pending);
+        return;
     }
+    _applying = true;
+    Apply(pending);
+    for (int pass = 0; pass < MaxChainedLoads && ApplyPending(); ++pass) {
+    }
+    _applying = false;
 }
 
 bool SceneSystem::SetActiveScene(Scene& scene) {

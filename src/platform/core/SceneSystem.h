@@ -86,6 +86,7 @@ private:
     Scene* _active = nullptr;
     std::vector<Scene*> _building;
     std::vector<Pending> _pending;
+    bool _applying = false;
     struct AsyncLoad {
         std::shared_ptr<AsyncOperation> operation;
         int buildIndex;

@@ -127,6 +127,19 @@ TEST(SceneLoad, DuringAFrameTheLoadHappensAtTheEndOfTheFrame) {
     EXPECT_EQ(t.LoadedNames(), Lines{"B"});
 }
 
+TEST(SceneLoad, LoadAskedWhileALoadIsAppliedFollowsIt) {
+    SceneTest t;
+    SceneManager::RegisterScene("Splash", [&t](Scene& scene) {
+        t.AddRecorder(GameObject::Create("splash", scene), "splash").onAwake = [](Recorder&) {
+            SceneManager::LoadScene("A");
+        };
+    });
+    SceneManager::LoadScene("Splash");
+    EXPECT_EQ(t.LoadedNames(), Lines{"A"});
+    EXPECT_EQ(t.events,
+              (Lines{"unloaded Untitled", "loaded Splash single", "unloaded Splash", "loaded A single"}));
+}
+
 TEST(SceneLoad, BuilderWiringIsInPlaceBeforeAwake) {
     struct Wired : Component {
         Ref<GameObject> target;
