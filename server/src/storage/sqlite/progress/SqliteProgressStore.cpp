@@ -123,7 +123,7 @@ void Grant(SqliteConnection& connection, uint32_t profileId, const std::vector<R
         // A costume piece is owned or not: its row never counts above one.
         const char* sql = reward.type == Reward::CUSTOMIZATION
                               ? "INSERT INTO inventory_items (profile_id, item_type, item_id, quantity)"
-                                " VALUES (?1, ?2, ?3, 1) ON CONFLICT DO UPDATE SET quantity = 1"
+                                " VALUES (?1, ?2, ?3, min(?4, 1)) ON CONFLICT DO UPDATE SET quantity = 1"
                               : "INSERT INTO inventory_items (profile_id, item_type, item_id, quantity)"
                                 " VALUES (?1, ?2, ?3, ?4) ON CONFLICT DO UPDATE SET quantity = quantity + ?4";
         connection.Prepare(sql).BindAll(profileId, reward.type, reward.id, reward.quantity).Run();
