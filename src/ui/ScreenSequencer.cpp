@@ -7,8 +7,12 @@ void ScreenSequencer::Awake() {
     // Hidden screens are screens too.
     for (auto* item : gameObject().GetComponentsInChildren<ScreenSequencerItem>(true))
         m_screens.emplace_back(item);
-    for (const auto& screen : m_screens)
-        if (screen) screen->gameObject().SetActive(false);
+    // Hidden screens have not woken yet: they learn their sequencer from it.
+    for (const auto& screen : m_screens) {
+        if (!screen) continue;
+        screen->m_root = *this;
+        screen->gameObject().SetActive(false);
+    }
 }
 
 void ScreenSequencer::SetCurrentScreen(int index) {

@@ -5,7 +5,7 @@
 namespace Quillane {
 
 void ScreenSequencerItem::Awake() {
-    m_root = GetComponentInParent<ScreenSequencer>();
+    if (!m_root) m_root = GetComponentInParent<ScreenSequencer>();
 }
 
 } // namespace Quillane
