@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 namespace Quillane {
 
@@ -77,6 +78,8 @@ protected:
         Step();
     }
 
+    // Declared before the engine: handlers may still write here while the engine takes the scene down.
+    std::vector<std::string> log;
     Engine engine;
     Canvas* canvas = nullptr;
     EventSystem* events = nullptr;
