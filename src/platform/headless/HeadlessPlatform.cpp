@@ -58,21 +58,19 @@ void HeadlessPlatform::Press(Vector2 position) {
     if (_pointerDown) Release();
     _pointer = position;
     _pointerDown = true;
-    if (_options.touch) {
+    // A finger moves the mouse position too (SDL makes mouse motion from touches), so the pointer
+    // stays where the finger left it.
+    _engine.input().MouseMove(position);
+    if (_options.touch)
         _engine.input().TouchDown(FingerId, position);
-    } else {
-        _engine.input().MouseMove(position);
+    else
         _engine.input().MouseButton(0, true);
-    }
 }
 
 void HeadlessPlatform::MoveTo(Vector2 position) {
     _pointer = position;
-    if (_options.touch) {
-        if (_pointerDown) _engine.input().TouchMove(FingerId, position);
-    } else {
-        _engine.input().MouseMove(position);
-    }
+    _engine.input().MouseMove(position);
+    if (_options.touch && _pointerDown) _engine.input().TouchMove(FingerId, position);
 }
 
 void HeadlessPlatform::Release() {

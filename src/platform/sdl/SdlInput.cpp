@@ -126,9 +126,9 @@ bool SdlInput::Handle(const SDL_Event& event, const Geometry& geometry) {
         HandleWindow(event, geometry);
         break;
     case SDL_MOUSEMOTION:
-        if (event.motion.which != SDL_TOUCH_MOUSEID)
-            input.MouseMove(
-                FromWindow(static_cast<float>(event.motion.x), static_cast<float>(event.motion.y), geometry));
+        // Motion made up from a touch still moves the pointer, so it stays where the finger left it.
+        input.MouseMove(
+            FromWindow(static_cast<float>(event.motion.x), static_cast<float>(event.motion.y), geometry));
         break;
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP:

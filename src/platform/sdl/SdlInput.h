@@ -9,7 +9,7 @@ namespace Quillane {
 class Engine;
 
 // Turns SDL's events into the engine's input and application notifications. Positions become output
-// pixels with the origin bottom-left; touches are pointers too (SDL's mouse events made up from
+// pixels with the origin bottom-left; touches are pointers too (the mouse buttons SDL makes up from
 // touches are ignored so a tap counts once).
 class SdlInput {
 public:

@@ -37,6 +37,7 @@ double SdlPlatform::ElapsedSeconds() {
 }
 
 bool SdlPlatform::RunFrame() {
+    if (_finished) return false;
     bool running = true;
     SDL_Event event;
     // A minimized window draws nothing worth seeing: wait for events instead of spinning.
@@ -49,8 +50,8 @@ bool SdlPlatform::RunFrame() {
         _window.renderer().EndFrame();
         running = !_engine.quitRequested();
     }
-    if (!running && !_quitNotified) {
-        _quitNotified = true;
+    if (!running) {
+        _finished = true;
         _engine.NotifyQuit();
     }
     return running;

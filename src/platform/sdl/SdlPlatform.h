@@ -31,7 +31,7 @@ public:
     bool Screenshot(const std::filesystem::path& path) override;
 
     // One turn of the loop: the pending events, one engine frame with the time elapsed since the last
-    // turn, then the frame shown. False once the run should end.
+    // turn, then the frame shown. False once the run has ended (the quit notification is given once).
     bool RunFrame();
 
 private:
@@ -44,7 +44,7 @@ private:
     std::unique_ptr<RenderSystem> _renderSystem;
     SdlInput _input;
     std::uint64_t _lastCounter = 0;
-    bool _quitNotified = false;
+    bool _finished = false;
 };
 
 } // namespace Quillane

@@ -1,0 +1,198 @@
+#include <gtest/gtest.h>
+
+#include <SDL2/SDL.h>
+
+#include "platform/core/Application.h"
+#include "platform/core/Engine.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Input.h"
+#include "platform/sdl/SdlPlatform.h"
+
+using namespace Quillane;
+
+namespace {
+
+class InputProbe : public Component {
+public:
+    bool down = false, held = false, keyA = false;
+    Vector2 position;
+    int touches = 0;
+    std::string text;
+
+protected:
+    void Update() override {
+        down = Input::GetMouseButtonDown(0);
+        held = Input::GetMouseButton(0);
+        keyA = Input::GetKeyDown(KeyCode::A);
+        position = Input::mousePosition();
+        touches = Input::touchCount();
+        text = Input::inputString();
+    }
+};
+
+SdlPlatform::Options Offscreen() {
+    SdlPlatform::Options options;
+    options.window.hidden = true;
+    options.window.backend = SdlRenderer::Backend::Software;
+    options.window.vsync = false;
+    return options;
+}
+
+class SdlPlatformTest : public testing::Test {
+protected:
+    Engine engine;
+    SdlPlatform platform{engine, Offscreen()};
+    InputProbe& probe = GameObject::Create("probe").AddComponent<InputProbe>();
+
+    static void Push(SDL_Event event) {
+        event.common.timestamp = SDL_GetTicks();
+        ASSERT_EQ(SDL_PushEvent(&event), 1) << SDL_GetError();
+    }
+    static SDL_Event Button(Uint32 type, int x, int y, Uint32 which = 0) {
+        SDL_Event e{};
+        e.type = type;
+        e.button.button = SDL_BUTTON_LEFT;
+        e.button.x = x;
+        e.button.y = y;
+        e.button.which = which;
+        return e;
+    }
+    static SDL_Event Window(Uint8 what) {
+        SDL_Event e{};
+        e.type = SDL_WINDOWEVENT;
+        e.window.event = what;
+        return e;
+    }
+};
+
+TEST_F(SdlPlatformTest, OpensTheDefaultWindowSize) {
+    EXPECT_EQ(engine.screenWidth(), 1280);
+    EXPECT_EQ(engine.screenHeight(), 800);
+}
+
+TEST_F(SdlPlatformTest, MouseReachesInputWithTheOriginBottomLeft) {
+    Push(Button(SDL_MOUSEBUTTONDOWN, 100, 50));
+    ASSERT_TRUE(platform.RunFrame());
+    EXPECT_TRUE(probe.down);
+    EXPECT_EQ(probe.position, (Vector2{100, 750}));
+    ASSERT_TRUE(platform.RunFrame());
+    EXPECT_FALSE(probe.down);
+    EXPECT_TRUE(probe.held);
+    Push(Button(SDL_MOUSEBUTTONUP, 100, 50));
+    platform.RunFrame();
+    EXPECT_FALSE(probe.held);
+}
+
+TEST_F(SdlPlatformTest, TouchIsThePointerAndItsMadeUpMouseClickIsIgnored) {
+    SDL_Event finger{};
+    finger.type = SDL_FINGERDOWN;
+    finger.tfinger.fingerId = 7;
+    finger.tfinger.x = 0.25f;
+    finger.tfinger.y = 0.25f;
+    Push(finger);
+    platform.RunFrame();
+    EXPECT_EQ(probe.touches, 1);
+    EXPECT_TRUE(probe.down);
+    EXPECT_EQ(probe.position, (Vector2{320, 600}));
+    finger.type = SDL_FINGERUP;
+    Push(finger);
+    platform.RunFrame();
+    platform.RunFrame();
+    EXPECT_EQ(probe.touches, 0);
+
+    Push(Button(SDL_MOUSEBUTTONDOWN, 10, 10, SDL_TOUCH_MOUSEID));
+    platform.RunFrame();
+    EXPECT_FALSE(probe.down) << "SDL's mouse copy of a touch would count the tap twice";
+}
+
+TEST_F(SdlPlatformTest, KeysAndTextReachInput) {
+    SDL_Event key{};
+    key.type = SDL_KEYDOWN;
+    key.key.keysym.sym = SDLK_a;
+    key.key.keysym.scancode = SDL_SCANCODE_Q; // the A key of an AZERTY keyboard
+    Push(key);
+    SDL_Event text{};
+    text.type = SDL_TEXTINPUT;
+    SDL_strlcpy(text.text.text, "à", sizeof text.text.text);
+    Push(text);
+    platform.RunFrame();
+    EXPECT_TRUE(probe.keyA);
+    EXPECT_EQ(probe.text, "à");
+    key.key.repeat = 1;
+    Push(key);
+    platform.RunFrame();
+    EXPECT_FALSE(probe.keyA) << "a key repeat is not a new press";
+    EXPECT_EQ(probe.text, "");
+}
+
+struct KeyCase {
+    const char* name;
+    int keycode;
+    int scancode;
+    KeyCode expected;
+};
+
+class KeyMapping : public testing::TestWithParam<KeyCase> {};
+
+TEST_P(KeyMapping, MapsSdlKeysToEngineKeys) {
+    EXPECT_EQ(SdlInput::ToKeyCode(GetParam().keycode, GetParam().scancode), GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, KeyMapping,
+    testing::Values(KeyCase{"LetterByLabel", SDLK_z, SDL_SCANCODE_W, KeyCode::Z},
+                    KeyCase{"DigitByPosition", '&', SDL_SCANCODE_1, KeyCode::Alpha1},
+                    KeyCase{"Zero", 0xE0, SDL_SCANCODE_0, KeyCode::Alpha0},
+                    KeyCase{"KeypadEnter", SDLK_KP_ENTER, SDL_SCANCODE_KP_ENTER, KeyCode::Return},
+                    KeyCase{"AndroidBack", SDLK_AC_BACK, SDL_SCANCODE_AC_BACK, KeyCode::Escape},
+                    KeyCase{"Backspace", SDLK_BACKSPACE, SDL_SCANCODE_BACKSPACE, KeyCode::Backspace},
+                    KeyCase{"LeftShift", SDLK_LSHIFT, SDL_SCANCODE_LSHIFT, KeyCode::LeftShift},
+                    KeyCase{"Unused", SDLK_F1, SDL_SCANCODE_F1, KeyCode::None}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(SdlPlatformTest, FocusAndMinimizeBecomeApplicationEvents) {
+    std::vector<std::string> seen;
+    Application::focusChanged().Subscribe([&](bool focus) { seen.push_back(focus ? "focus" : "blur"); });
+    Application::pauseChanged().Subscribe([&](bool paused) { seen.push_back(paused ? "pause" : "resume"); });
+    Push(Button(SDL_MOUSEBUTTONDOWN, 1, 1));
+    platform.RunFrame();
+    EXPECT_TRUE(probe.held);
+    Push(Window(SDL_WINDOWEVENT_FOCUS_LOST));
+    Push(Window(SDL_WINDOWEVENT_MINIMIZED));
+    Push(Window(SDL_WINDOWEVENT_MINIMIZED));
+    platform.RunFrame();
+    EXPECT_FALSE(probe.held) << "losing focus lets go of what was held";
+    Push(Window(SDL_WINDOWEVENT_RESTORED));
+    Push(Window(SDL_WINDOWEVENT_FOCUS_GAINED));
+    platform.RunFrame();
+    EXPECT_EQ(seen, (std::vector<std::string>{"blur", "pause", "resume", "focus"}));
+}
+
+TEST_F(SdlPlatformTest, QuitEventEndsTheRunAndNotifiesOnce) {
+    int quits = 0;
+    Application::quitting().Subscribe([&] { ++quits; });
+    SDL_Event quit{};
+    quit.type = SDL_QUIT;
+    Push(quit);
+    EXPECT_FALSE(platform.RunFrame());
+    EXPECT_FALSE(platform.RunFrame());
+    EXPECT_EQ(quits, 1);
+    EXPECT_TRUE(Application::isQuitting());
+}
+
+TEST_F(SdlPlatformTest, ApplicationQuitEndsTheRun) {
+    EXPECT_TRUE(platform.RunFrame());
+    Application::Quit();
+    EXPECT_FALSE(platform.RunFrame());
+    EXPECT_EQ(platform.Run(), 0) << "returns at once";
+}
+
+TEST_F(SdlPlatformTest, RealClockGivesBoundedSteps) {
+    platform.RunFrame();
+    SDL_Delay(5);
+    platform.RunFrame();
+    EXPECT_GT(engine.time().unscaledDeltaTime(), 0.004f);
+    EXPECT_LE(engine.time().unscaledDeltaTime(), 1.0f / 3);
+}
+
+} // namespace
