@@ -131,6 +131,11 @@ ContentCatalog::ContentCatalog(std::array<LevelIndexList, LEVEL_TYPE_COUNT> inde
 }
 
 ContentCatalog ContentCatalog::Load(const std::filesystem::path& contentDir) {
+    if (contentDir.empty()) {
+        // Never read content relative to wherever the server was started from.
+        spdlog::warn("content: no content folder given; the game chooses its levels itself");
+        return {};
+    }
     const std::filesystem::path gameData = contentDir / "GameData";
     std::array<LevelIndexList, LEVEL_TYPE_COUNT> indexes;
     for (int32_t t = 0; t < LEVEL_TYPE_COUNT; ++t) {

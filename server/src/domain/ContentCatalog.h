@@ -23,7 +23,8 @@ public:
     ContentCatalog(std::array<LevelIndexList, LEVEL_TYPE_COUNT> indexes, std::vector<PhonemesGroup> groups,
                    std::set<int32_t> readAloudDisabled = {});
 
-    // Reads the content tree; unreadable files are logged with their path and left out.
+    // Reads the content tree; unreadable files are logged with their path and left out. Without a
+    // folder the catalogue is empty.
     static ContentCatalog Load(const std::filesystem::path& contentDir);
 
     const LevelIndexList& LevelIndexes(ELevelType type) const;

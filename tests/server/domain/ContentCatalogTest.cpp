@@ -65,6 +65,7 @@ TEST(ContentCatalog, MissingOrBrokenContentGivesAnEmptyCatalogNotAFailure) {
     EXPECT_TRUE(catalog.LevelIndexes(ELevelType::Memory).empty());
     EXPECT_TRUE(catalog.Groups().empty());
     EXPECT_TRUE(ContentCatalog::Load(dir / "absent").Groups().empty());
+    EXPECT_TRUE(ContentCatalog::Load("").LevelIndexes(ELevelType::Memory).empty());
     std::filesystem::remove_all(dir);
 }
 

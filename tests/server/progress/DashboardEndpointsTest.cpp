@@ -13,19 +13,8 @@ class DashboardEndpoints : public ProgressServerTest {};
 TEST_F(DashboardEndpoints, ListsEveryChildWithItsPlaceInTheMethodAndItsLastLevels) {
     Family family = NewFamily(_api);
     auto second = _api.Post<UintIdBody>("/api/createProfile.php", NewChild(family, "Tom", 6, 1));
-    for (auto [type, index] : {std::pair{0, 1}, std::pair{5, 7}, std::pair{5, 7}}) {
-        LevelSessionBody start = family.Credentials(LevelSessionBody{});
-        start.profileId = family.profileId;
-        start.levelType = type;
-        start.levelIndex = index;
-        auto session = _api.Post<UlongIdBody>("/api/createLevelSession.php", start);
-        LevelSessionUpdateBody end = family.Credentials(LevelSessionUpdateBody{});
-        end.profileId = family.profileId;
-        end.sessionId = session.result.id;
-        end.duration = 60;
-        end.durationScore = 60;
-        _api.Post<LevelSessionUpdateResultBody>("/api/updateLevelSession.php", end);
-    }
+    for (auto [type, index] : {std::pair{0, 1}, std::pair{5, 7}, std::pair{5, 7}})
+        EndLevel(_api, family, StartLevel(_api, family, type, index), {false, 60});
 
     AccountProfilesProgressGetBody body;
     body.accountId = family.accountId;

@@ -9,13 +9,7 @@ namespace {
 
 class InventoryEndpoints : public ProgressServerTest {
 protected:
-    InventoryResultBody Inventory(const Family& family) {
-        InventoryGetBody body;
-        body.profileId = family.profileId;
-        auto answer = _api.Post<InventoryResultBody>("/api/inventory.php", body, family.key);
-        EXPECT_EQ(answer.status, 200) << answer.result.error;
-        return answer.result;
-    }
+    InventoryResultBody Inventory(const Family& family) { return FetchInventory(_api, family); }
 
     Answer<ErrorBody> Use(const Family& family, int32_t type, int32_t quantity) {
         UseConsumableBody body = family.Credentials(UseConsumableBody{});

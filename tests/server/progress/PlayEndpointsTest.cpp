@@ -10,25 +10,12 @@ namespace {
 class PlayEndpoints : public ProgressServerTest {
 protected:
     uint64_t StartLevel(const Family& family, int32_t type, int32_t index) {
-        LevelSessionBody body = family.Credentials(LevelSessionBody{});
-        body.profileId = family.profileId;
-        body.levelType = type;
-        body.levelIndex = index;
-        auto answer = _api.Post<UlongIdBody>("/api/createLevelSession.php", body);
-        EXPECT_EQ(answer.status, 200) << answer.result.error;
-        return answer.result.id;
+        return Quillane::Testing::StartLevel(_api, family, type, index);
     }
 
     Answer<LevelSessionUpdateResultBody> EndLevel(const Family& family, uint64_t session, bool allowRewards,
                                                   int32_t duration = 40, bool cancelled = false) {
-        LevelSessionUpdateBody body = family.Credentials(LevelSessionUpdateBody{});
-        body.profileId = family.profileId;
-        body.sessionId = session;
-        body.cancelled = cancelled;
-        body.duration = duration;
-        body.durationScore = duration;
-        body.allowRewards = allowRewards;
-        return _api.Post<LevelSessionUpdateResultBody>("/api/updateLevelSession.php", body);
+        return Quillane::Testing::EndLevel(_api, family, session, {allowRewards, duration, cancelled});
     }
 
     uint64_t StartSequence(const Family& family) {
@@ -48,13 +35,7 @@ protected:
         return _api.Post<UpdateLevelSequenceResultBody>("/api/updateLevelSequence.php", body);
     }
 
-    InventoryResultBody Inventory(const Family& family) {
-        InventoryGetBody body;
-        body.profileId = family.profileId;
-        auto answer = _api.Post<InventoryResultBody>("/api/inventory.php", body, family.key);
-        EXPECT_EQ(answer.status, 200) << answer.result.error;
-        return answer.result;
-    }
+    InventoryResultBody Inventory(const Family& family) { return FetchInventory(_api, family); }
 
     static uint32_t Fruit(const std::vector<RewardInfo>& rewards) {
         uint32_t fruit = 0;

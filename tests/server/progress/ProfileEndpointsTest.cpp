@@ -89,19 +89,8 @@ TEST_F(ProfileEndpoints, StatisticsCountReadAloneSessions) {
     EXPECT_EQ(before.result.readAloneSessions, 0);
     EXPECT_GT(before.result.readAloneLastSessionDiff, 2592000) << "never read: the tutorial comes first";
 
-    for (int32_t type : {5, 5, 0}) {
-        LevelSessionBody start = family.Credentials(LevelSessionBody{});
-        start.profileId = family.profileId;
-        start.levelType = type;
-        start.levelIndex = 1;
-        auto session = _api.Post<UlongIdBody>("/api/createLevelSession.php", start);
-        LevelSessionUpdateBody end = family.Credentials(LevelSessionUpdateBody{});
-        end.profileId = family.profileId;
-        end.sessionId = session.result.id;
-        end.duration = 50;
-        end.durationScore = 20;
-        _api.Post<LevelSessionUpdateResultBody>("/api/updateLevelSession.php", end);
-    }
+    for (int32_t type : {5, 5, 0})
+        EndLevel(_api, family, StartLevel(_api, family, type, 1), {false, 50, false, 20});
     auto after = _api.Post<ProfileStatsResultBody>("/api/profileStats.php", statsBody, family.key);
     EXPECT_EQ(after.result.readAloneSessions, 2);
     EXPECT_LT(after.result.readAloneLastSessionDiff, 60);

@@ -65,6 +65,43 @@ inline Family NewFamily(ApiClient& api) {
     return family;
 }
 
+inline uint64_t StartLevel(ApiClient& api, const Family& family, int32_t type, int32_t index) {
+    QuillaneAPI::LevelSessionBody body = family.Credentials(QuillaneAPI::LevelSessionBody{});
+    body.profileId = family.profileId;
+    body.levelType = type;
+    body.levelIndex = index;
+    auto answer = api.Post<QuillaneAPI::UlongIdBody>("/api/createLevelSession.php", body);
+    EXPECT_EQ(answer.status, 200) << answer.result.error;
+    return answer.result.id;
+}
+
+struct LevelEnding {
+    bool allowRewards = false;
+    int32_t duration = 40;
+    bool cancelled = false;
+    int32_t durationScore = -1; // -1: the duration
+};
+
+inline Answer<QuillaneAPI::LevelSessionUpdateResultBody> EndLevel(ApiClient& api, const Family& family,
+                                                                  uint64_t session, LevelEnding ending) {
+    QuillaneAPI::LevelSessionUpdateBody body = family.Credentials(QuillaneAPI::LevelSessionUpdateBody{});
+    body.profileId = family.profileId;
+    body.sessionId = session;
+    body.cancelled = ending.cancelled;
+    body.duration = ending.duration;
+    body.durationScore = ending.durationScore == -1 ? ending.duration : ending.durationScore;
+    body.allowRewards = ending.allowRewards;
+    return api.Post<QuillaneAPI::LevelSessionUpdateResultBody>("/api/updateLevelSession.php", body);
+}
+
+inline QuillaneAPI::InventoryResultBody FetchInventory(ApiClient& api, const Family& family) {
+    QuillaneAPI::InventoryGetBody body;
+    body.profileId = family.profileId;
+    auto answer = api.Post<QuillaneAPI::InventoryResultBody>("/api/inventory.php", body, family.key);
+    EXPECT_EQ(answer.status, 200) << answer.result.error;
+    return answer.result;
+}
+
 // Quantity of one inventory row, 0 when absent.
 inline int32_t Count(const QuillaneAPI::InventoryResultBody& inventory, const std::string& type,
                      uint32_t id) {
