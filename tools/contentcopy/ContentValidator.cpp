@@ -1,8 +1,10 @@
 #include "contentcopy/ContentValidator.h"
 
+#include "svgrender/SvgRaster.h"
+
 #include <algorithm>
 #include <boost/json/stream_parser.hpp>
-#include <librsvg/rsvg.h>
+#include <stdexcept>
 
 namespace Quillane::Tools {
 
@@ -27,19 +29,12 @@ std::string ContentValidator::CheckJson(std::string_view bytes) {
 }
 
 std::string ContentValidator::CheckSvg(std::string_view bytes) {
-    GError* error = nullptr;
-    RsvgHandle* handle =
-        rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(bytes.data()), bytes.size(), &error);
-    if (!handle) {
-        std::string message = error ? error->message : "unreadable SVG";
-        if (error) g_error_free(error);
-        return message;
+    try {
+        SvgRaster{bytes, "svg"};
+    } catch (const std::runtime_error& error) {
+        // The message starts with the placeholder name; the caller prefixes the real path.
+        return std::string(error.what()).substr(std::string_view("svg: ").size());
     }
-    gdouble width = 0, height = 0;
-    const bool sized = rsvg_handle_get_intrinsic_size_in_pixels(handle, &width, &height);
-    g_object_unref(handle);
-    if (!sized || width <= 0 || height <= 0)
-        return "the SVG has no size in pixels (give it a width and height or a viewBox)";
     return {};
 }
 

@@ -18,9 +18,32 @@ SvgRaster::SvgRaster(const std::filesystem::path& path) : _handle(nullptr, g_obj
     GError* error = nullptr;
     _handle.reset(rsvg_handle_new_from_file(path.c_str(), &error));
     if (!_handle) throw Failure(path, error, "unreadable SVG");
-    if (!rsvg_handle_get_intrinsic_size_in_pixels(_handle.get(), &_width, &_height) || _width <= 0 ||
-        _height <= 0)
-        throw Failure(path, nullptr, "the SVG has no size in pixels");
+    ReadSize();
+}
+
+SvgRaster::SvgRaster(std::string_view bytes, const std::filesystem::path& name)
+    : _handle(nullptr, g_object_unref), _path(name) {
+    GError* error = nullptr;
+    _handle.reset(
+        rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(bytes.data()), bytes.size(), &error));
+    if (!_handle) throw Failure(name, error, "unreadable SVG");
+    ReadSize();
+}
+
+void SvgRaster::ReadSize() {
+    // A document with only a viewBox is fine: the game draws it at whatever size it needs.
+    if (!rsvg_handle_get_intrinsic_size_in_pixels(_handle.get(), &_width, &_height)) {
+        gboolean hasViewBox = false;
+        RsvgRectangle viewBox{};
+        rsvg_handle_get_intrinsic_dimensions(_handle.get(), nullptr, nullptr, nullptr, nullptr, &hasViewBox,
+                                             &viewBox);
+        if (hasViewBox) {
+            _width = viewBox.width;
+            _height = viewBox.height;
+        }
+    }
+    if (_width <= 0 || _height <= 0)
+        throw Failure(_path, nullptr, "the SVG has no size (give it a width and height or a viewBox)");
 }
 
 void SvgRaster::Render(cairo_t* cairo, double x, double y, double width, double height,

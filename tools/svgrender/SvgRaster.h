@@ -5,6 +5,7 @@
 #include <librsvg/rsvg.h>
 #include <memory>
 #include <string>
+#include <string_view>
 
 namespace Quillane::Tools {
 
@@ -14,6 +15,8 @@ class SvgRaster {
 public:
     // Throws std::runtime_error with the file's path and librsvg's message.
     explicit SvgRaster(const std::filesystem::path& path);
+    // The same from bytes in memory; name only labels errors.
+    SvgRaster(std::string_view bytes, const std::filesystem::path& name);
 
     double Width() const { return _width; }
     double Height() const { return _height; }
@@ -29,6 +32,8 @@ public:
     std::unique_ptr<cairo_surface_t, void (*)(cairo_surface_t*)> Rasterize(int width, int height) const;
 
 private:
+    void ReadSize();
+
     std::unique_ptr<RsvgHandle, void (*)(gpointer)> _handle;
     std::filesystem::path _path;
     double _width = 0;

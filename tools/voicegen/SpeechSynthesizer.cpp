@@ -5,7 +5,7 @@
 
 namespace Quillane::Tools {
 
-SpeechSynthesizer::SpeechSynthesizer(const VoiceSettings& settings) {
+SpeechSynthesizer::SpeechSynthesizer(const VoiceSettings& settings) : _settings(settings) {
     _sampleRate = espeak_Initialize(AUDIO_OUTPUT_SYNCHRONOUS, 0, nullptr, espeakINITIALIZE_DONT_EXIT);
     if (_sampleRate <= 0)
         throw std::runtime_error("espeak-ng could not start (is espeak-ng-data installed?)");

@@ -22,7 +22,8 @@ struct RawSpeech {
     std::vector<WordEvent> words;
 };
 
-// The espeak-ng engine, set up once per process (its C API keeps global state: one instance at a time).
+// The espeak-ng engine. Its C API keeps global state and cannot be started again once stopped: make one
+// synthesizer per process and share it.
 class SpeechSynthesizer {
 public:
     explicit SpeechSynthesizer(const VoiceSettings& settings);
@@ -34,10 +35,12 @@ public:
     RawSpeech Synthesize(const std::string& text);
     const std::string& EngineVersion() const { return _engineVersion; }
     int SampleRate() const { return _sampleRate; }
+    const VoiceSettings& Settings() const { return _settings; }
 
 private:
     static int OnSynth(short* samples, int count, espeak_EVENT* events);
 
+    VoiceSettings _settings;
     std::string _engineVersion;
     int _sampleRate = 0;
 };

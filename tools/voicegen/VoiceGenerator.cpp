@@ -10,9 +10,9 @@
 namespace Quillane::Tools {
 
 VoiceGenerator::VoiceGenerator(std::filesystem::path contentRoot, std::filesystem::path stampRoot,
-                               VoiceSettings settings)
-    : _contentRoot(std::move(contentRoot)), _stampRoot(std::move(stampRoot)), _settings(std::move(settings)),
-      _synthesizer(_settings), _settingsKey(_settings.Key(_synthesizer.EngineVersion())) {
+                               SpeechSynthesizer& synthesizer)
+    : _contentRoot(std::move(contentRoot)), _stampRoot(std::move(stampRoot)), _synthesizer(synthesizer),
+      _settingsKey(synthesizer.Settings().Key(synthesizer.EngineVersion())) {
 }
 
 std::filesystem::path VoiceGenerator::ClipFile(const VoiceLine& line, const char* extension) const {
@@ -29,7 +29,8 @@ bool VoiceGenerator::IsUpToDate(const VoiceLine& line, const std::string& stamp)
 }
 
 void VoiceGenerator::Generate(const VoiceLine& line, const std::filesystem::path& table) {
-    const SpeechClip clip = SpeechClip::FromSpeech(_synthesizer.Synthesize(line.text), line.text, _settings);
+    const SpeechClip clip =
+        SpeechClip::FromSpeech(_synthesizer.Synthesize(line.text), line.text, _synthesizer.Settings());
     if (clip.Samples().empty())
         throw std::runtime_error(table.string() + ":" + std::to_string(line.lineNumber) + ": clip " +
                                  line.clipPath + " came out silent");

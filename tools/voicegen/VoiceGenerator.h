@@ -1,7 +1,6 @@
 #pragma once
 
 #include "voicegen/SpeechSynthesizer.h"
-#include "voicegen/VoiceSettings.h"
 #include "voicegen/VoiceTable.h"
 
 #include <filesystem>
@@ -19,7 +18,7 @@ struct VoiceRunReport {
 class VoiceGenerator {
 public:
     VoiceGenerator(std::filesystem::path contentRoot, std::filesystem::path stampRoot,
-                   VoiceSettings settings = {});
+                   SpeechSynthesizer& synthesizer);
 
     // Throws std::runtime_error naming the table and line of a fault.
     VoiceRunReport Run(const std::filesystem::path& table);
@@ -32,8 +31,7 @@ private:
 
     std::filesystem::path _contentRoot;
     std::filesystem::path _stampRoot;
-    VoiceSettings _settings;
-    SpeechSynthesizer _synthesizer;
+    SpeechSynthesizer& _synthesizer;
     std::string _settingsKey;
 };
 

@@ -16,7 +16,8 @@ int main(int argc, char** argv) {
     app.add_option("tables", tables, "voice tables (voices.tsv)")->required()->check(CLI::ExistingFile);
     CLI11_PARSE(app, argc, argv);
     try {
-        Quillane::Tools::VoiceGenerator generator(contentRoot, stampRoot);
+        Quillane::Tools::SpeechSynthesizer synthesizer(Quillane::Tools::VoiceSettings{});
+        Quillane::Tools::VoiceGenerator generator(contentRoot, stampRoot, synthesizer);
         for (const std::string& table : tables) {
             const auto report = generator.Run(table);
             if (!quiet)
