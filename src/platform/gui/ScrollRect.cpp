@@ -93,7 +93,8 @@ void ScrollRect::OnInitializePotentialDrag(PointerEventData&) {
 
 void ScrollRect::OnBeginDrag(PointerEventData& eventData) {
     if (!isActiveAndEnabled() || !_content) return;
-    _pointerStartLocal = viewRect().WorldToLocal(eventData.position);
+    // From the press, so the content stays under the finger once the drag threshold is passed.
+    _pointerStartLocal = viewRect().WorldToLocal(eventData.pressPosition);
     _contentStartPosition = _content->anchoredPosition();
     _dragging = true;
 }
