@@ -1,11 +1,15 @@
 -- wrk scenario: a child's inventory read again and again (profile pick, burrow).
--- Environment: QUILLANE_BENCH_KEY (connection key), QUILLANE_BENCH_PROFILE (profile id).
-wrk.method = "POST"
-wrk.path = "/api/inventory.php"
-wrk.headers["Content-Type"] = "application/json"
-wrk.headers["Authorization"] = "Bearer " .. os.getenv("QUILLANE_BENCH_KEY")
-wrk.body = '{"profileId":' .. os.getenv("QUILLANE_BENCH_PROFILE") .. '}'
+package.path = debug.getinfo(1, "S").source:match("@(.*/)") .. "?.lua;" .. package.path
+local common = require("progress_common")
+local prepared
 
-function response(status, headers, body)
-  if status ~= 200 then error("inventory answered " .. status .. ": " .. body) end
+function init(args)
+    local player = common.player(args)
+    prepared = wrk.format("POST", "/api/inventory.php",
+        { ["Content-Type"] = "application/json", ["Authorization"] = "Bearer " .. player.key },
+        '{"profileId":' .. player.profile .. '}')
 end
+
+function request() return prepared end
+
+function done(summary, latency, _) common.done(summary, latency) end

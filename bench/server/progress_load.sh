@@ -1,6 +1,7 @@
 #!/bin/sh
 # Loopback load on the progress endpoints: inventory reads, and level sessions created then ended
 # with their rewards. Starts its own server on a fresh database, prints wrk's figures.
+# The scenarios also take the player as wrk arguments (-- LOGIN KEY PROFILE) for the load runner.
 # Usage: bench/server/progress_load.sh PATH/TO/quillane-server [SECONDS] [THREADS]
 set -eu
 server=$1
@@ -31,6 +32,6 @@ profile=$(curl -sf "$api/createProfile.php" \
 export QUILLANE_BENCH_LOGIN=$login QUILLANE_BENCH_KEY=$key QUILLANE_BENCH_PROFILE=$profile
 
 echo "== inventory ($threads threads, $((threads * 8)) connections, ${seconds}s)"
-wrk -t "$threads" -c "$((threads * 8))" -d "${seconds}s" --latency -s "$here/progress_inventory.lua" "http://127.0.0.1:$port"
+wrk -t "$threads" -c "$((threads * 8))" -d "${seconds}s" --latency -s "$here/progress_inventory.lua" "http://127.0.0.1:$port" | grep -E "^RESULT|Latency|Req"
 echo "== createLevelSession + updateLevelSession ($threads threads, one connection each, ${seconds}s)"
-wrk -t "$threads" -c "$threads" -d "${seconds}s" --latency -s "$here/progress_level_session.lua" "http://127.0.0.1:$port"
+wrk -t "$threads" -c "$threads" -d "${seconds}s" --latency -s "$here/progress_level_session.lua" "http://127.0.0.1:$port" | grep -E "^RESULT|Latency|Req"
