@@ -165,3 +165,26 @@ TEST_F(AccessRules, DashboardAndAnalyticsSpeakOnlyForTheKeysAccount) {
 }
 
 } // namespace
+
+namespace {
+
+class AnalyticsFlood : public ProgressServerTest {};
+
+TEST_F(AnalyticsFlood, AGuestAddressStoresABoundedNumberOfEvents) {
+    AnalyticsBody event{"app", "application.start", 0, 0, {}};
+    int stored = 0;
+    int refused = 0;
+    for (int i = 0; i < 2100; ++i) {
+        int status = _api.Post<ErrorBody>("/api/analytics.php", event).status;
+        stored += status == 200;
+        refused += status == 429;
+    }
+    EXPECT_EQ(stored, 2000);
+    EXPECT_EQ(refused, 100);
+    // A signed-in family is counted apart from the guests of the same address.
+    Family family = NewFamily(_api);
+    AnalyticsBody signedIn{"app", "application.start", family.accountId, 0, {}};
+    EXPECT_EQ(_api.Post<ErrorBody>("/api/analytics.php", signedIn, family.key).status, 200);
+}
+
+} // namespace

@@ -22,6 +22,11 @@ bool IsBounded(const QuillaneAPI::AnalyticsBody& body) {
 
 } // namespace
 
+AnalyticsService::AnalyticsService(ProgressServices services)
+    : _services(services),
+      _events(services.server.clock, ProgressLimits::MAX_ANALYTICS_EVENTS_PER_HOUR, 3600) {
+}
+
 QuillaneAPI::ErrorBody AnalyticsService::Analytics(const QuillaneAPI::AnalyticsBody& body,
                                                    const RequestContext& request) {
     if (!IsBounded(body)) throw ApiError(400, "invalid_request");
@@ -31,6 +36,10 @@ QuillaneAPI::ErrorBody AnalyticsService::Analytics(const QuillaneAPI::AnalyticsB
         if (body.profileId != 0 && !_services.store.OwnsProfile(accountId, body.profileId))
             throw ApiError(404, "profile_not_found");
     }
+    std::string sender = body.accountId != 0 ? "account " + std::to_string(body.accountId)
+                                             : "address " + request.remoteAddress;
+    if (_events.IsBlocked(sender)) throw ApiError(429, "too_many_events");
+    _events.Record(sender);
     _services.store.AddAnalyticsEvent(body.type, body.name, body.accountId, body.profileId,
                                       Serialize(body.parameters), _services.server.clock.Now());
     return {};

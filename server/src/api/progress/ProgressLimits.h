@@ -23,6 +23,8 @@ struct ProgressLimits {
     static constexpr size_t MAX_ANALYTICS_TEXT_BYTES = 256;
     static constexpr size_t MAX_ANALYTICS_PARAMETERS = 32;
     static constexpr size_t MAX_ANALYTICS_VALUE_BYTES = 2048;
+    // Events per hour from one account, or from one address for guests: far above any real play.
+    static constexpr int MAX_ANALYTICS_EVENTS_PER_HOUR = 2000;
 };
 
 } // namespace Quillane::Server
