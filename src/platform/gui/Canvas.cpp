@@ -102,7 +102,7 @@ void Canvas::UpdateLayout() {
 void Canvas::Draw(IRenderer& renderer) {
     if (!dynamic_cast<RectTransform*>(&transform())) return;
     UpdateLayout();
-    GuiPainter painter(renderer, float(Screen::height()));
+    GuiPainter painter(renderer, float(renderer.outputHeight()));
     DrawBranch(transform(), painter);
 }
 

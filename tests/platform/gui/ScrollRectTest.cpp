@@ -1,7 +1,7 @@
+#include "platform/gui/ScrollRect.h"
 #include "GuiFixture.h"
 #include "platform/gui/Button.h"
 #include "platform/gui/Mask.h"
-#include "platform/gui/ScrollRect.h"
 
 namespace Quillane {
 namespace {
@@ -24,7 +24,8 @@ protected:
 
     void Drag(Vector2 from, Vector2 to, int steps) {
         Press(from);
-        for (int i = 1; i <= steps; ++i) MoveTo(Vector2::Lerp(from, to, float(i) / float(steps)));
+        for (int i = 1; i <= steps; ++i)
+            MoveTo(Vector2::Lerp(from, to, float(i) / float(steps)));
         Release(to);
     }
 
@@ -46,7 +47,8 @@ TEST_F(ScrollRectTest, ClampedStopsAtTheEnds) {
     Drag({200, 110}, {200, 290}, 3);
     Drag({200, 110}, {200, 290}, 3);
     Drag({200, 110}, {200, 290}, 3);
-    for (int i = 0; i < 120; ++i) Step();
+    for (int i = 0; i < 120; ++i)
+        Step();
     EXPECT_NEAR(content->anchoredPosition().y, 400, 1e-3f);
     EXPECT_NEAR(scroll->normalizedPosition().y, 0, 1e-3f);
 }
@@ -57,7 +59,8 @@ TEST_F(ScrollRectTest, InertiaGlidesOnAndSlowsDown) {
     EXPECT_GT(scroll->velocity().y, 0);
     Step();
     float afterOne = content->anchoredPosition().y;
-    for (int i = 0; i < 600; ++i) Step();
+    for (int i = 0; i < 600; ++i)
+        Step();
     EXPECT_GT(afterOne, released);
     EXPECT_GT(content->anchoredPosition().y, afterOne);
     EXPECT_EQ(scroll->velocity(), Vector2{});
@@ -69,7 +72,8 @@ TEST_F(ScrollRectTest, ElasticComesBackAfterOverscroll) {
     Drag({200, 250}, {200, 150}, 4);
     EXPECT_LT(content->anchoredPosition().y, 0);
     EXPECT_GT(content->anchoredPosition().y, -100); // the rubber band gives less than the drag
-    for (int i = 0; i < 120; ++i) Step();
+    for (int i = 0; i < 120; ++i)
+        Step();
     EXPECT_NEAR(content->anchoredPosition().y, 0, 1e-3f);
 }
 

@@ -1,0 +1,119 @@
+#include "platform/core/Engine.h"
+#include "platform/core/GameObject.h"
+#include "platform/gui/Canvas.h"
+#include "platform/gui/Image.h"
+#include "platform/gui/Mask.h"
+#include "platform/gui/RectTransform.h"
+#include "platform/gui/Text.h"
+#include "platform/render/RenderSystem.h"
+#include "platform/render/SdlRenderer.h"
+
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+namespace Quillane {
+namespace {
+
+constexpr int Width = 640;
+constexpr int Height = 400;
+
+// The canvas drawn by the render pass into SDL's software renderer on the offscreen driver, at half
+// the reference resolution (so everything also goes through the canvas scale).
+class GuiScreenshot : public testing::Test {
+protected:
+    void SetUp() override {
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+        ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0) << SDL_GetError();
+        window = SDL_CreateWindow("gui", 0, 0, Width, Height, SDL_WINDOW_HIDDEN);
+        ASSERT_NE(window, nullptr) << SDL_GetError();
+        renderer = std::make_unique<SdlRenderer>(window, SdlRenderer::Backend::Software);
+        engine.SetScreenSize(Width, Height);
+        renderSystem = std::make_unique<RenderSystem>(engine, *renderer);
+        auto& object = GameObject::CreateWithTransform<RectTransform>("Canvas");
+        canvas = &object.AddComponent<Canvas>();
+    }
+
+    void TearDown() override {
+        renderSystem.reset();
+        renderer.reset();
+        if (window) SDL_DestroyWindow(window);
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    }
+
+    // A child placed by its bottom-left corner, in canvas units (1280 x 800).
+    template <typename T> T& Add(RectTransform& parent, const std::string& name, Rect area) {
+        auto& object = GameObject::CreateWithTransform<RectTransform>(name);
+        auto& rect = static_cast<RectTransform&>(object.transform());
+        rect.SetParent(&parent, false);
+        rect.SetAnchors({0, 0}, {0, 0});
+        rect.SetPivot({0, 0});
+        rect.SetSizeDelta({area.width, area.height});
+        rect.SetAnchoredPosition({area.x, area.y});
+        return object.AddComponent<T>();
+    }
+
+    // A pixel of the frame, from the top-left of the screen.
+    Color Pixel(const Texture& frame, int x, int y) { return frame.GetPixel(x, y); }
+
+    Engine engine;
+    SDL_Window* window = nullptr;
+    std::unique_ptr<SdlRenderer> renderer;
+    std::unique_ptr<RenderSystem> renderSystem;
+    Canvas* canvas = nullptr;
+};
+
+TEST_F(GuiScreenshot, FrenchTextAndAMaskedPicture) {
+    auto& root = canvas->rectTransform();
+    auto& background = Add<Image>(root, "background", {0, 0, 1280, 800});
+    background.SetColor({1, 0.97f, 0.9f, 1});
+    auto& title = Add<Text>(root, "title", {40, 560, 1200, 200});
+    title.SetFontSize(64);
+    title.SetAlignment(TextAnchor::MiddleCenter);
+    title.SetColor(Color::Black);
+    title.SetText("Léa a lu : « Où est le <color=#D02020>chat</color> ? »");
+    auto& cursive = Add<Text>(root, "cursive", {40, 400, 1200, 120});
+    cursive.SetFont("Ecolier");
+    cursive.SetFontSize(56);
+    cursive.SetAlignment(TextAnchor::MiddleCenter);
+    cursive.SetColor({0.1f, 0.2f, 0.6f, 1});
+    cursive.SetText("<b>Bravo</b> ! Tu as gagné une étoile.");
+    // A red bar four times wider than the mask that holds it.
+    auto& window = Add<Image>(root, "window", {100, 100, 200, 200});
+    window.SetColor({0.9f, 0.9f, 0.9f, 1});
+    window.gameObject().AddComponent<Mask>();
+    auto& bar = Add<Image>(window.rectTransform(), "bar", {0, 50, 800, 100});
+    bar.SetColor(Color::Red);
+
+    engine.Step(1.0 / 60);
+    Texture frame = renderer->ReadPixels();
+    ASSERT_TRUE(frame);
+    std::filesystem::path out =
+        std::filesystem::path(QUILLANE_TEST_BINARY_DIR) / "screenshots" / "gui_canvas.png";
+    std::filesystem::create_directories(out.parent_path());
+    EXPECT_TRUE(frame.SavePng(out));
+
+    // The title's band has dark (text) pixels and some red ones (the coloured word); the cursive line blue
+    // ones.
+    int dark = 0, red = 0, blue = 0;
+    for (int y = 20; y < 120; ++y)
+        for (int x = 0; x < Width; ++x) {
+            Color c = Pixel(frame, x, y);
+            if (c.r < 0.3f && c.g < 0.3f && c.b < 0.3f) ++dark;
+            if (c.r > 0.6f && c.g < 0.3f && c.b < 0.3f) ++red;
+        }
+    for (int y = 140; y < 200; ++y)
+        for (int x = 0; x < Width; ++x)
+            if (Color c = Pixel(frame, x, y); c.b > 0.4f && c.r < 0.3f) ++blue;
+    EXPECT_GT(dark, 500);
+    EXPECT_GT(red, 50);
+    EXPECT_GT(blue, 300);
+    // The bar shows inside the mask (screen x 50..150 at half scale) and not past it.
+    EXPECT_EQ(Pixel(frame, 100, 300), (Color{1, 0, 0, 1}));
+    Color outside = Pixel(frame, 200, 300);
+    EXPECT_GT(outside.g, 0.9f) << "the bar leaks out of its mask";
+}
+
+} // namespace
+} // namespace Quillane

@@ -1,0 +1,68 @@
+#include "platform/gui/Text.h"
+#include "GuiFixture.h"
+#include "platform/gui/GuiText.h"
+#include "platform/gui/GuiTextMeasurer.h"
+
+namespace Quillane {
+namespace {
+
+TEST(GuiTextMeasurer, TrailingSpacesTakeRoom) {
+    GuiTextMeasurer measurer(GuiText::Renderer(), 1);
+    TextFace face{"Andika", 32};
+    float word = measurer.Width("le", face);
+    float space = measurer.Width(" ", face);
+    EXPECT_GT(space, 0);
+    EXPECT_NEAR(measurer.Width("le ", face), word + space, 0.5f);
+    EXPECT_NEAR(measurer.Width("le  ", face), word + 2 * space, 0.5f);
+}
+
+TEST(GuiTextMeasurer, MeasuresInCanvasUnitsWhateverTheScale) {
+    TextFace face{"Andika", 30};
+    float one = GuiTextMeasurer(GuiText::Renderer(), 1).Width("Bonjour", face);
+    float two = GuiTextMeasurer(GuiText::Renderer(), 2).Width("Bonjour", face);
+    EXPECT_NEAR(one, two, one * 0.05f);
+}
+
+TEST_F(GuiFixture, LabelPreferredSizeFollowsItsText) {
+    auto& label = Add<Text>(root(), "label", {0, 0, 200, 50});
+    label.SetFontSize(20);
+    label.SetText("Maman");
+    float shortWidth = label.preferredWidth();
+    label.SetText("Maman et papa");
+    EXPECT_GT(label.preferredWidth(), shortWidth);
+    float oneLine = label.preferredHeight();
+    label.SetText("Maman et papa sont partis au marché acheter des pommes");
+    EXPECT_GT(label.preferredHeight(), 2 * oneLine); // wrapped in the 200 units of width
+}
+
+TEST_F(GuiFixture, ClickOnALinkReportsItsId) {
+    auto& label = Add<Text>(root(), "label", {0, 0, 600, 60});
+    label.SetFontSize(40);
+    label.SetRaycastTarget(true);
+    label.SetText("<link=chat>chat</link> et <link=chien>chien</link>");
+    std::vector<std::string> clicked;
+    label.linkClicked.Subscribe([&](const std::string& id) { clicked.push_back(id); });
+    Click({10, 30});
+    Click({590, 30}); // past the text
+    auto& pieces = label.Layout().pieces();
+    ASSERT_FALSE(pieces.empty());
+    auto& last = pieces.back();
+    Click({last.x + last.width / 2, 60 - (last.y + last.height / 2)});
+    EXPECT_EQ(clicked, (std::vector<std::string>{"chat", "chien"}));
+}
+
+TEST_F(GuiFixture, BestFitShrinksTheTextIntoItsBox) {
+    auto& label = Add<Text>(root(), "label", {0, 0, 300, 60});
+    label.SetText("Un très long titre qui ne tient pas");
+    label.SetBestFit(true, 8, 80);
+    float size = label.fontSizeUsed();
+    EXPECT_LT(size, 80);
+    EXPECT_GE(size, 8);
+    EXPECT_LE(label.Layout().contentHeight(), 60.01f);
+    EXPECT_LE(label.Layout().contentWidth(), 300.01f);
+    label.SetText("Oui");
+    EXPECT_GT(label.fontSizeUsed(), size);
+}
+
+} // namespace
+} // namespace Quillane
