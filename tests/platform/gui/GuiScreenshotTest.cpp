@@ -1,6 +1,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/gui/Canvas.h"
+#include "platform/gui/CanvasGroup.h"
 #include "platform/gui/Image.h"
 #include "platform/gui/Mask.h"
 #include "platform/gui/RectTransform.h"
@@ -113,6 +114,49 @@ TEST_F(GuiScreenshot, FrenchTextAndAMaskedPicture) {
     EXPECT_EQ(Pixel(frame, 100, 300), (Color{1, 0, 0, 1}));
     Color outside = Pixel(frame, 200, 300);
     EXPECT_GT(outside.g, 0.9f) << "the bar leaks out of its mask";
+}
+
+TEST_F(GuiScreenshot, FillsAndGroupOpacity) {
+    auto& root = canvas->rectTransform();
+    auto& background = Add<Image>(root, "background", {0, 0, 1280, 800});
+    background.SetColor(Color::White);
+    // A quarter turn clockwise from the top: the upper-right quarter of the square.
+    auto& radial = Add<Image>(root, "radial", {0, 400, 400, 400});
+    radial.SetColor(Color::Black);
+    radial.SetType(Image::Type::Filled);
+    radial.SetFillMethod(Image::FillMethod::Radial360);
+    radial.SetFillOrigin(2);
+    radial.SetFillAmount(0.25f);
+    // The left 30 % of the bar.
+    auto& bar = Add<Image>(root, "bar", {600, 600, 600, 100});
+    bar.SetColor(Color::Black);
+    bar.SetType(Image::Type::Filled);
+    bar.SetFillMethod(Image::FillMethod::Horizontal);
+    bar.SetFillAmount(0.3f);
+    // Half-transparent group over a black square: mid grey.
+    auto& panel = Add<CanvasGroup>(root, "panel", {0, 0, 400, 300});
+    panel.SetAlpha(0.5f);
+    auto& square = Add<Image>(static_cast<RectTransform&>(panel.transform()), "square", {0, 0, 400, 300});
+    square.SetColor(Color::Black);
+
+    engine.Step(1.0 / 60);
+    Texture frame = renderer->ReadPixels();
+    ASSERT_TRUE(frame);
+    std::filesystem::path out =
+        std::filesystem::path(QUILLANE_TEST_BINARY_DIR) / "screenshots" / "gui_fills.png";
+    EXPECT_TRUE(frame.SavePng(out));
+    auto isBlack = [&](int x, int y) { return Pixel(frame, x, y).r < 0.1f; };
+    // The radial square is screen (0..200, 0..200): only its upper-right quarter is filled.
+    EXPECT_TRUE(isBlack(150, 50));
+    EXPECT_FALSE(isBlack(50, 50));
+    EXPECT_FALSE(isBlack(50, 150));
+    EXPECT_FALSE(isBlack(150, 150));
+    // The bar is screen x 300..600, y 50..100: filled up to x 390.
+    EXPECT_TRUE(isBlack(310, 75));
+    EXPECT_TRUE(isBlack(385, 75));
+    EXPECT_FALSE(isBlack(400, 75));
+    Color grey = Pixel(frame, 100, 350);
+    EXPECT_NEAR(grey.r, 0.5f, 0.05f);
 }
 
 } // namespace
