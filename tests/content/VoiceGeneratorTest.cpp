@@ -90,6 +90,16 @@ TEST_F(VoiceGeneratorTest, WordsKeepApostrophesAndAccentsAndDropPunctuation) {
     EXPECT_EQ(texts, (std::vector<std::string>{"Qui", "joue", "aujourd’hui"}));
 }
 
+TEST_F(VoiceGeneratorTest, RespelledWordIsSaidAsRespelledAndListedAsWritten) {
+    WriteTable("GameSounds/plain\tJe suis Fenouil.\nGameSounds/respelled\tJe suis {Fenouil|Fenouille}.\n");
+    Run();
+    std::vector<std::string> texts;
+    for (const auto& word : Words("GameSounds/respelled"))
+        texts.emplace_back(word.at("text").as_string());
+    EXPECT_EQ(texts, (std::vector<std::string>{"Je", "suis", "Fenouil"}));
+    EXPECT_NE(Clip("GameSounds/plain").samples, Clip("GameSounds/respelled").samples);
+}
+
 TEST_F(VoiceGeneratorTest, PhonemeLinesGiveShortSoundsWithoutWords) {
     // "ch" is the sound [S], never the letter names "cé-ache".
     WriteTable("WorldWidePhonems/ch\t[[S]]\nWorldWidePhonems/ch_long\t[[S:]]\nWorldWidePhonems/a\t[[a]]\n");

@@ -36,6 +36,12 @@ TEST(VoiceTable, RejectsBadLinesNamingFileAndLine) {
         {"GameSounds/a/\tBonjour\n", "must be a relative path"},
         {"\tBonjour\n", "must be a relative path"},
         {"GameSounds/a\tUn\nGameSounds/a\tDeux\n", "voices.tsv:2: clip GameSounds/a is listed twice"},
+        {"GameSounds/a\tJe suis {Fenouil\n", "a respelling is written {shown|said}"},
+        {"GameSounds/a\tJe suis {Fenouil}\n", "a respelling is written {shown|said}"},
+        {"GameSounds/a\tJe suis {|Fenouille}\n", "a respelling is written {shown|said}"},
+        {"GameSounds/a\tJe suis {Fenouil|}\n", "a respelling is written {shown|said}"},
+        {"GameSounds/a\tJe suis {a{b|c}|d}\n", "a respelling is written {shown|said}"},
+        {"GameSounds/a\tJe suis Fenouil}\n", "a respelling is written {shown|said}"},
     };
     for (const Case& c : cases) {
         try {
@@ -54,4 +60,14 @@ TEST(VoiceTable, SafeClipPaths) {
         EXPECT_TRUE(VoiceTable::IsSafeClipPath(path)) << path;
     for (const char* path : {"", "/a", "a/..", "./a", "a\\b", "a//b", "a/", "C:/x", "a\nb"})
         EXPECT_FALSE(VoiceTable::IsSafeClipPath(path)) << path;
+}
+
+TEST(VoiceTable, RespellingsChangeOnlyWhatIsSaid) {
+    const auto good =
+        VoiceTable::Parse("a\tJe suis {Fenouil|Fenouille}, le {renard|renar}.\nb\tSans rien.\n", "t");
+    ASSERT_EQ(good.size(), 2u);
+    EXPECT_EQ(good[0].Spoken(), "Je suis Fenouille, le renar.");
+    EXPECT_EQ(good[0].Shown(), "Je suis Fenouil, le renard.");
+    EXPECT_EQ(good[1].Spoken(), "Sans rien.");
+    EXPECT_EQ(good[1].Shown(), "Sans rien.");
 }

@@ -89,8 +89,8 @@ std::size_t LastSound(const std::vector<std::int16_t>& samples, std::size_t from
 
 } // namespace
 
-SpeechClip SpeechClip::FromSpeech(const RawSpeech& speech, const std::string& text,
-                                  const VoiceSettings& settings) {
+SpeechClip SpeechClip::FromSpeech(const RawSpeech& speech, const std::string& spoken,
+                                  const std::string& shown, const VoiceSettings& settings) {
     SpeechClip clip;
     clip._sampleRate = speech.sampleRate;
     const auto& samples = speech.samples;
@@ -105,7 +105,10 @@ SpeechClip SpeechClip::FromSpeech(const RawSpeech& speech, const std::string& te
     const auto end = std::min(samples.end(), lastSound + msToSamples(settings.tailMs));
     clip._samples.assign(begin, end);
 
-    std::vector<TextWord> words = SplitWords(text);
+    std::vector<TextWord> words = SplitWords(spoken);
+    if (const auto written = SplitWords(shown); written.size() == words.size())
+        for (std::size_t i = 0; i < words.size(); ++i)
+            words[i].text = written[i].text;
     for (const WordEvent& event : speech.words) {
         const int character = event.textPosition - 1;
         const auto word = std::find_if(words.begin(), words.end(), [&](const TextWord& w) {

@@ -19,7 +19,9 @@ struct TimedWord {
 // A finished clip: the synthesizer's speech with its long silences cut, and the words' times in the cut clip.
 class SpeechClip {
 public:
-    static SpeechClip FromSpeech(const RawSpeech& speech, const std::string& text,
+    // spoken is what the synthesizer read; the words' texts come from shown, the text as written, when both
+    // have the same words (respellings replace a word by a word).
+    static SpeechClip FromSpeech(const RawSpeech& speech, const std::string& spoken, const std::string& shown,
                                  const VoiceSettings& settings);
 
     const std::vector<std::int16_t>& Samples() const { return _samples; }

@@ -29,8 +29,8 @@ bool VoiceGenerator::IsUpToDate(const VoiceLine& line, const std::string& stamp)
 }
 
 void VoiceGenerator::Generate(const VoiceLine& line, const std::filesystem::path& table) {
-    const SpeechClip clip =
-        SpeechClip::FromSpeech(_synthesizer.Synthesize(line.text), line.text, _synthesizer.Settings());
+    const SpeechClip clip = SpeechClip::FromSpeech(_synthesizer.Synthesize(line.Spoken()), line.Spoken(),
+                                                   line.Shown(), _synthesizer.Settings());
     if (clip.Samples().empty())
         throw std::runtime_error(table.string() + ":" + std::to_string(line.lineNumber) + ": clip " +
                                  line.clipPath + " came out silent");

@@ -18,6 +18,53 @@ std::string_view Trim(std::string_view text) {
 
 } // namespace
 
+namespace {
+
+// Keeps one side of every {shown|said}; the table parser has checked that the braces are well formed.
+std::string Respelled(const std::string& text, bool said) {
+    std::string result;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] != '{') {
+            result += text[i];
+            continue;
+        }
+        const auto bar = text.find('|', i);
+        const auto close = text.find('}', bar);
+        result += said ? text.substr(bar + 1, close - bar - 1) : text.substr(i + 1, bar - i - 1);
+        i = close;
+    }
+    return result;
+}
+
+bool HasWellFormedRespellings(std::string_view text) {
+    enum { Outside, Shown, Said } state = Outside;
+    std::size_t partLength = 0;
+    for (const char c : text) {
+        if (c == '{' && state == Outside) {
+            state = Shown, partLength = 0;
+        } else if (c == '|' && state == Shown && partLength > 0) {
+            state = Said, partLength = 0;
+        } else if (c == '}' && state == Said && partLength > 0) {
+            state = Outside;
+        } else if (c == '{' || c == '|' || c == '}') {
+            return false;
+        } else {
+            ++partLength;
+        }
+    }
+    return state == Outside;
+}
+
+} // namespace
+
+std::string VoiceLine::Spoken() const {
+    return Respelled(text, true);
+}
+
+std::string VoiceLine::Shown() const {
+    return Respelled(text, false);
+}
+
 bool VoiceTable::IsSafeClipPath(std::string_view clipPath) {
     if (clipPath.empty() || clipPath.front() == '/' || clipPath.find('\\') != std::string_view::npos)
         return false;
@@ -56,6 +103,8 @@ std::vector<VoiceLine> VoiceTable::Parse(std::string_view contents, const std::s
         if (!IsSafeClipPath(clip))
             fail("clip path \"" + std::string(clip) + "\" must be a relative path inside the content tree");
         if (text.empty()) fail("clip " + std::string(clip) + " has no text");
+        if (!HasWellFormedRespellings(text))
+            fail("clip " + std::string(clip) + ": a respelling is written {shown|said}");
         if (!seen.insert(std::string(clip)).second) fail("clip " + std::string(clip) + " is listed twice");
         lines.push_back({std::string(clip), std::string(text), lineNumber});
     }
