@@ -46,7 +46,8 @@ struct ReadAloneStats {
     int64_t lastEndedAt = 0; // 0 when none
 };
 
-enum class CloseStatus { Closed, NotFound, AlreadyClosed };
+// Done: closed now (or, for a keep-alive, updated).
+enum class CloseStatus { Done, NotFound, AlreadyClosed };
 
 struct CloseResult {
     CloseStatus status = CloseStatus::NotFound;
@@ -85,6 +86,7 @@ public:
     virtual uint64_t CreateProfileSession(uint32_t profileId, const std::string& deviceUuid, int64_t now) = 0;
     virtual CloseStatus UpdateProfileSession(uint32_t profileId, uint64_t sessionId, bool closed,
                                              int64_t now) = 0;
+    // Seconds of the last closed session; 0 before the first.
     virtual int32_t LastProfileSessionDuration(uint32_t profileId) = 0;
 
     virtual InventoryRecord Inventory(uint32_t profileId) = 0;

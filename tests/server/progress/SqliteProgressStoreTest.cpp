@@ -71,7 +71,7 @@ TEST_F(SqliteProgressStoreTest, ASequenceCloseGrantsItsDrawOnceIncludingACostume
                                    {Reward::COLLECTABLE, Reward::STAR, 2},
                                    {Reward::CUSTOMIZATION, 1000302, 1}};
     CloseResult closed = _store.CloseLevelSequence(_profileId, sequence, false, NOW + 200, Draw(rewards));
-    EXPECT_EQ(closed.status, CloseStatus::Closed);
+    EXPECT_EQ(closed.status, CloseStatus::Done);
     EXPECT_EQ(closed.rewards, rewards);
     ASSERT_EQ(_drawsSeen.size(), 1u);
     EXPECT_EQ(_drawsSeen[0].second, 2) << "two levels finished, one cancelled";
@@ -108,7 +108,7 @@ TEST_F(SqliteProgressStoreTest, LevelRewardsOnlyForAFinishedLevelOutsideASequenc
     for (const auto& c : cases) {
         size_t before = _drawsSeen.size();
         CloseResult result = PlayLevel({ELevelType::Hangman, 1}, c.allowRewards, c.cancelled);
-        EXPECT_EQ(result.status, CloseStatus::Closed) << c.what;
+        EXPECT_EQ(result.status, CloseStatus::Done) << c.what;
         EXPECT_EQ(_drawsSeen.size() - before, c.draws ? 1u : 0u) << c.what;
         EXPECT_EQ(result.rewards.empty(), !c.draws) << c.what;
     }
@@ -164,6 +164,19 @@ TEST_F(SqliteProgressStoreTest, ProfilesAreCappedPerAccountAndOwned) {
     EXPECT_EQ(_store.ProfilesOf(_accountId).size(), 4u);
     EXPECT_TRUE(_store.OwnsProfile(_accountId, _profileId));
     EXPECT_FALSE(_store.OwnsProfile(_otherAccountId, _profileId));
+}
+
+TEST_F(SqliteProgressStoreTest, ProfileSessionsCloseOnceAndTheLastClosedOneGivesTheDuration) {
+    EXPECT_EQ(_store.LastProfileSessionDuration(_profileId), 0);
+    uint64_t first = _store.CreateProfileSession(_profileId, "tablette", NOW);
+    EXPECT_EQ(_store.UpdateProfileSession(_profileId, first, false, NOW + 60), CloseStatus::Done);
+    EXPECT_EQ(_store.UpdateProfileSession(_profileId, first, true, NOW + 100), CloseStatus::Done);
+    EXPECT_EQ(_store.UpdateProfileSession(_profileId, first, true, NOW + 110), CloseStatus::AlreadyClosed);
+    uint64_t running = _store.CreateProfileSession(_profileId, "tablette", NOW + 200);
+    EXPECT_EQ(_store.UpdateProfileSession(_profileId, running, false, NOW + 900), CloseStatus::Done);
+    EXPECT_EQ(_store.LastProfileSessionDuration(_profileId), 100);
+    uint32_t sibling = *_store.CreateProfile(_accountId, {0, "Tom", 6, 1, 0}, NOW, 4);
+    EXPECT_EQ(_store.UpdateProfileSession(sibling, running, true, NOW + 900), CloseStatus::NotFound);
 }
 
 TEST_F(SqliteProgressStoreTest, ConsumablesNeverGoBelowZero) {

@@ -22,7 +22,7 @@ std::vector<QuillaneAPI::RewardInfo> ToWire(const std::vector<Reward>& rewards) 
 std::vector<QuillaneAPI::RewardInfo> GrantedOrThrow(const CloseResult& result, const char* notFound,
                                                     const char* closed) {
     switch (result.status) {
-    case CloseStatus::Closed:
+    case CloseStatus::Done:
         return ToWire(result.rewards);
     case CloseStatus::AlreadyClosed:
         throw ApiError(409, closed);

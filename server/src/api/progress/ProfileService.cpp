@@ -81,7 +81,7 @@ QuillaneAPI::ErrorBody ProfileService::UpdateProfileSession(const QuillaneAPI::P
     _services.access.RequireProfile(body, request, body.profileId);
     switch (_services.store.UpdateProfileSession(body.profileId, body.sessionId, body.closed,
                                                  _services.server.clock.Now())) {
-    case CloseStatus::Closed:
+    case CloseStatus::Done:
         return {};
     case CloseStatus::AlreadyClosed:
         throw ApiError(409, "session_closed");

@@ -73,6 +73,7 @@ private:
     std::vector<std::unique_ptr<SqliteConnection>> _idle;
     std::mutex _mutex;
     std::condition_variable _released;
+    std::mutex _writeMutex;
 };
 
 } // namespace Quillane::Server

@@ -218,15 +218,16 @@ CloseStatus SqliteProgressStore::UpdateProfileSession(uint32_t profileId, uint64
             "UPDATE profile_sessions SET last_seen_at = ?1, closed_at = CASE WHEN ?2 THEN ?1 END"
             " WHERE id = ?3",
             now, closed, sessionId);
-        return CloseStatus::Closed;
+        return CloseStatus::Done;
     });
 }
 
 int32_t SqliteProgressStore::LastProfileSessionDuration(uint32_t profileId) {
     return _database.Read([&](SqliteConnection& connection) {
-        auto row =
-            connection.Prepare("SELECT coalesce(closed_at, last_seen_at) - started_at FROM profile_sessions"
-                               " WHERE profile_id = ? ORDER BY started_at DESC, rowid DESC LIMIT 1");
+        // The session that runs now is not the last one played.
+        auto row = connection.Prepare("SELECT closed_at - started_at FROM profile_sessions"
+                                      " WHERE profile_id = ? AND closed_at IS NOT NULL"
+                                      " ORDER BY closed_at DESC, rowid DESC LIMIT 1");
         row.Bind(1, profileId);
         return row.Step() ? row.Int32(0) : 0;
     });
@@ -363,7 +364,7 @@ CloseResult SqliteProgressStore::EndLevelSession(uint32_t profileId, uint64_t se
         bool inSequence = row.Bool(3);
         int32_t mistakes = row.Int32(4);
 
-        CloseResult result{CloseStatus::Closed, {}};
+        CloseResult result{CloseStatus::Done, {}};
         if (end.cancelled) {
             connection.Execute("UPDATE level_sessions SET ended_at = ?, cancelled = 1, duration = ?,"
                                " duration_score = ? WHERE id = ?",
@@ -407,7 +408,7 @@ CloseResult SqliteProgressStore::CloseLevelSequence(uint32_t profileId, uint64_t
         int32_t finished = row.Int32(1);
         connection.Execute("UPDATE level_sequences SET closed_at = ?, cancelled = ? WHERE id = ?", now,
                            cancelled, sequenceId);
-        CloseResult result{CloseStatus::Closed, {}};
+        CloseResult result{CloseStatus::Done, {}};
         if (!cancelled) {
             result.rewards = draw(ReadUnlocked(connection, profileId), finished);
             Grant(connection, profileId, result.rewards);
