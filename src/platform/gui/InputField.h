@@ -87,6 +87,7 @@ private:
     void Insert(char32_t ch);
     void DeleteBefore();
     void DeleteAfter();
+    void Replace(std::string_view text, bool notify);
     void Changed(std::string text, size_t caret, bool notify);
     void RefreshLabel();
     size_t length() const;

@@ -18,8 +18,6 @@ constexpr size_t CacheSize = 4;
 Text::Text() {
     _settings.fontSize = 14;
     SetColor(_settings.color);
-    // A label lets the pointer through unless it has links to click.
-    SetRaycastTarget(false);
 }
 
 void Text::SetBestFit(bool enabled, float minSize, float maxSize) {

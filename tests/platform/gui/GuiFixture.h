@@ -1,5 +1,6 @@
 #pragma once
 
+#include "GuiBox.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/gui/Canvas.h"
@@ -28,17 +29,8 @@ protected:
 
     RectTransform& root() { return canvas->rectTransform(); }
 
-    // A child of parent with its anchors at the parent's bottom-left corner, its pivot there too,
-    // placed at (x, y) with the given size: its world rectangle is easy to read.
     RectTransform& Box(RectTransform& parent, const std::string& name, Rect area) {
-        auto& object = GameObject::CreateWithTransform<RectTransform>(name);
-        auto& rect = static_cast<RectTransform&>(object.transform());
-        rect.SetParent(&parent, false);
-        rect.SetAnchors({0, 0}, {0, 0});
-        rect.SetPivot({0, 0});
-        rect.SetSizeDelta({area.width, area.height});
-        rect.SetAnchoredPosition({area.x, area.y});
-        return rect;
+        return MakeBox(parent, name, area);
     }
 
     // A box with an Image that catches the pointer.

@@ -1,3 +1,4 @@
+#include "GuiBox.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/gui/Canvas.h"
@@ -45,14 +46,18 @@ protected:
 
     // A child placed by its bottom-left corner, in canvas units (1280 x 800).
     template <typename T> T& Add(RectTransform& parent, const std::string& name, Rect area) {
-        auto& object = GameObject::CreateWithTransform<RectTransform>(name);
-        auto& rect = static_cast<RectTransform&>(object.transform());
-        rect.SetParent(&parent, false);
-        rect.SetAnchors({0, 0}, {0, 0});
-        rect.SetPivot({0, 0});
-        rect.SetSizeDelta({area.width, area.height});
-        rect.SetAnchoredPosition({area.x, area.y});
-        return object.AddComponent<T>();
+        return MakeBox(parent, name, area).gameObject().AddComponent<T>();
+    }
+
+    // Draws one frame and keeps it under build/screenshots/ for people to look at.
+    Texture Shoot(const std::string& fileName) {
+        engine.Step(1.0 / 60);
+        Texture frame = renderer->ReadPixels();
+        std::filesystem::path out =
+            std::filesystem::path(QUILLANE_TEST_BINARY_DIR) / "screenshots" / fileName;
+        std::filesystem::create_directories(out.parent_path());
+        EXPECT_TRUE(frame.SavePng(out));
+        return frame;
     }
 
     // A pixel of the frame, from the top-left of the screen.
@@ -87,13 +92,8 @@ TEST_F(GuiScreenshot, FrenchTextAndAMaskedPicture) {
     auto& bar = Add<Image>(window.rectTransform(), "bar", {0, 50, 800, 100});
     bar.SetColor(Color::Red);
 
-    engine.Step(1.0 / 60);
-    Texture frame = renderer->ReadPixels();
+    Texture frame = Shoot("gui_canvas.png");
     ASSERT_TRUE(frame);
-    std::filesystem::path out =
-        std::filesystem::path(QUILLANE_TEST_BINARY_DIR) / "screenshots" / "gui_canvas.png";
-    std::filesystem::create_directories(out.parent_path());
-    EXPECT_TRUE(frame.SavePng(out));
 
     // The title's band has dark (text) pixels and some red ones (the coloured word); the cursive line blue
     // ones.
@@ -139,12 +139,8 @@ TEST_F(GuiScreenshot, FillsAndGroupOpacity) {
     auto& square = Add<Image>(static_cast<RectTransform&>(panel.transform()), "square", {0, 0, 400, 300});
     square.SetColor(Color::Black);
 
-    engine.Step(1.0 / 60);
-    Texture frame = renderer->ReadPixels();
+    Texture frame = Shoot("gui_fills.png");
     ASSERT_TRUE(frame);
-    std::filesystem::path out =
-        std::filesystem::path(QUILLANE_TEST_BINARY_DIR) / "screenshots" / "gui_fills.png";
-    EXPECT_TRUE(frame.SavePng(out));
     auto isBlack = [&](int x, int y) { return Pixel(frame, x, y).r < 0.1f; };
     // The radial square is screen (0..200, 0..200): only its upper-right quarter is filled.
     EXPECT_TRUE(isBlack(150, 50));
