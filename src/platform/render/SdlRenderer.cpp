@@ -34,6 +34,9 @@ bool IsAxisAligned(const Quad& q) {
 }
 
 SDL_Renderer* CreateRenderer(SDL_Window* window, SdlRenderer::Backend backend, bool vsync) {
+    // The software renderer draws into the window surface; without this hint SDL may show that
+    // surface through a GL texture, which on a machine without a GPU is a software GL every frame.
+    if (backend == SdlRenderer::Backend::Software) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     Uint32 flags =
         backend == SdlRenderer::Backend::Software ? SDL_RENDERER_SOFTWARE : SDL_RENDERER_ACCELERATED;
     if (vsync) flags |= SDL_RENDERER_PRESENTVSYNC;
