@@ -85,15 +85,18 @@ void EventSystem::Process() {
     GameObject* hit = Raycast(position);
     bool pressed = Input::GetMouseButtonDown(0);
     bool released = Input::GetMouseButtonUp(0);
-    if (pressed) ProcessPress(hit);
+    if (pressed) {
+        _fingerPointer = Input::touchCount() > 0;
+        ProcessPress(hit);
+    }
     if (!pressed && Input::GetMouseButton(0)) {
         HandleEnterExit(hit);
         ProcessDrag();
     }
     if (released) ProcessRelease(hit);
     if (!pressed && !released && !Input::GetMouseButton(0))
-        // A finger lifted leaves nothing hovered.
-        HandleEnterExit(Input::touchCount() > 0 ? nullptr : hit);
+        // A finger lifted leaves nothing hovered; a mouse hovers.
+        HandleEnterExit(_fingerPointer ? nullptr : hit);
     ProcessKeyboard();
 }
 
@@ -157,7 +160,7 @@ void EventSystem::ProcessRelease(GameObject* hit) {
     _pointer.rawPointerPress = nullptr;
     _pointer.pointerDrag = nullptr;
     _pointer.dragging = false;
-    HandleEnterExit(Input::touchCount() > 0 ? nullptr : hit);
+    HandleEnterExit(_fingerPointer ? nullptr : hit);
 }
 
 void EventSystem::HandleEnterExit(GameObject* enter) {

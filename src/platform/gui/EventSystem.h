@@ -59,6 +59,8 @@ private:
     Ref<GameObject> _selected;
     float _dragThreshold = 10;
     bool _selecting = false;
+    bool _fingerPointer = false; // the last press came from a touch
+
     Subscription _stage = 0;
 };
 

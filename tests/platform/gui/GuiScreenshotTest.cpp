@@ -1,16 +1,16 @@
 #include "GuiBox.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
+#include "platform/gui/Button.h"
 #include "platform/gui/Canvas.h"
 #include "platform/gui/CanvasGroup.h"
+#include "platform/gui/EventSystem.h"
 #include "platform/gui/Image.h"
 #include "platform/gui/Mask.h"
 #include "platform/gui/RectTransform.h"
 #include "platform/gui/Text.h"
-#include "platform/render/RenderSystem.h"
-#include "platform/render/SdlRenderer.h"
+#include "platform/headless/HeadlessPlatform.h"
 
-#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -21,27 +21,14 @@ namespace {
 constexpr int Width = 640;
 constexpr int Height = 400;
 
-// The canvas drawn by the render pass into SDL's software renderer on the offscreen driver, at half
-// the reference resolution (so everything also goes through the canvas scale).
+// The canvas drawn by the render pass of the headless platform (SDL's software renderer on the
+// offscreen driver), at half the reference resolution so everything also goes through the canvas scale.
 class GuiScreenshot : public testing::Test {
 protected:
-    void SetUp() override {
-        SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
-        ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0) << SDL_GetError();
-        window = SDL_CreateWindow("gui", 0, 0, Width, Height, SDL_WINDOW_HIDDEN);
-        ASSERT_NE(window, nullptr) << SDL_GetError();
-        renderer = std::make_unique<SdlRenderer>(window, SdlRenderer::Backend::Software);
-        engine.SetScreenSize(Width, Height);
-        renderSystem = std::make_unique<RenderSystem>(engine, *renderer);
+    explicit GuiScreenshot(bool touch = false)
+        : platform(engine, HeadlessPlatform::Options{Width, Height, {}, 1, touch}) {
         auto& object = GameObject::CreateWithTransform<RectTransform>("Canvas");
         canvas = &object.AddComponent<Canvas>();
-    }
-
-    void TearDown() override {
-        renderSystem.reset();
-        renderer.reset();
-        if (window) SDL_DestroyWindow(window);
-        SDL_QuitSubSystem(SDL_INIT_VIDEO);
     }
 
     // A child placed by its bottom-left corner, in canvas units (1280 x 800).
@@ -51,8 +38,8 @@ protected:
 
     // Draws one frame and keeps it under build/screenshots/ for people to look at.
     Texture Shoot(const std::string& fileName) {
-        engine.Step(1.0 / 60);
-        Texture frame = renderer->ReadPixels();
+        platform.Step();
+        Texture frame = platform.renderer().ReadPixels();
         std::filesystem::path out =
             std::filesystem::path(QUILLANE_TEST_BINARY_DIR) / "screenshots" / fileName;
         std::filesystem::create_directories(out.parent_path());
@@ -64,9 +51,7 @@ protected:
     Color Pixel(const Texture& frame, int x, int y) { return frame.GetPixel(x, y); }
 
     Engine engine;
-    SDL_Window* window = nullptr;
-    std::unique_ptr<SdlRenderer> renderer;
-    std::unique_ptr<RenderSystem> renderSystem;
+    HeadlessPlatform platform;
     Canvas* canvas = nullptr;
 };
 
@@ -153,6 +138,29 @@ TEST_F(GuiScreenshot, FillsAndGroupOpacity) {
     EXPECT_FALSE(isBlack(400, 75));
     Color grey = Pixel(frame, 100, 350);
     EXPECT_NEAR(grey.r, 0.5f, 0.05f);
+}
+
+// The scripted pointer is a finger.
+class GuiTouch : public GuiScreenshot {
+protected:
+    GuiTouch() : GuiScreenshot(true) {}
+};
+
+TEST_F(GuiTouch, TapClicksAndLeavesNothingHovered) {
+    auto& events = GameObject::Create("EventSystem").AddComponent<EventSystem>();
+    auto& button = Add<Button>(canvas->rectTransform(), "button", {200, 200, 400, 200});
+    auto& image = button.gameObject().AddComponent<Image>();
+    ColorBlock colors;
+    colors.highlightedColor = Color::Red;
+    colors.fadeDuration = 0;
+    button.SetColors(colors);
+    int clicks = 0;
+    button.onClick.Subscribe([&] { ++clicks; });
+    platform.Tap({200, 150}); // screen pixels: canvas (400, 300)
+    platform.Step();
+    EXPECT_EQ(clicks, 1);
+    EXPECT_FALSE(events.IsPointerOverGameObject());
+    EXPECT_NE(image.tint(), Color::Red);
 }
 
 } // namespace
