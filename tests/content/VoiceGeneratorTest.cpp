@@ -48,6 +48,15 @@ private:
     ScratchDir _scratch;
 };
 
+// Share of samples where the signal changes sign: high for noise-like sounds (ch, s, f), low for vowels.
+double ZeroCrossingRate(const WavFile& wav) {
+    int crossings = 0;
+    for (std::size_t i = 1; i < wav.samples.size(); ++i)
+        crossings += (wav.samples[i - 1] < 0) != (wav.samples[i] < 0);
+    return wav.samples.empty() ? 0.0
+                               : static_cast<double>(crossings) / static_cast<double>(wav.samples.size());
+}
+
 } // namespace
 
 TEST_F(VoiceGeneratorTest, SentenceBecomesMonoWavWithWordTimes) {
@@ -114,6 +123,10 @@ TEST_F(VoiceGeneratorTest, PhonemeLinesGiveShortSoundsWithoutWords) {
     }
     EXPECT_GT(Clip("WorldWidePhonems/ch_long").DurationSeconds(),
               Clip("WorldWidePhonems/ch").DurationSeconds());
+    // [S] is a hiss all through (many zero crossings); a letter name read aloud would carry a vowel, and the
+    // vowel [a] is voiced (few crossings).
+    EXPECT_GT(ZeroCrossingRate(Clip("WorldWidePhonems/ch")), 0.28);
+    EXPECT_LT(ZeroCrossingRate(Clip("WorldWidePhonems/a")), 0.15);
 }
 
 TEST_F(VoiceGeneratorTest, ChangingOneLineRegeneratesOnlyThatClip) {
