@@ -18,10 +18,8 @@ void BuildLoadingScene(Scene& scene) {
     RectTransform& canvas = ShellUi::CreateCanvas(scene, "LoadingCanvas", 1000);
     ShellUi::CreateFill(canvas, "Backdrop").gameObject().AddComponent<Image>().SetColor(Palette::Cream);
 
-    Image& halo = ShellUi::CreatePanel(canvas, "Halo", Palette::Hex(0xFFFFFF), {0, 70}, {300, 300});
-    halo.SetRaycastTarget(false);
     auto& avatar =
-        ShellUi::CreateRect(canvas, "Avatar", {0, 70}, {240, 240}).gameObject().AddComponent<Image>();
+        ShellUi::CreateRect(canvas, "Avatar", {0, 70}, {280, 280}).gameObject().AddComponent<Image>();
     avatar.SetPreserveAspect(true);
     avatar.SetRaycastTarget(false);
 

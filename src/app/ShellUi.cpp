@@ -10,6 +10,10 @@
 #include "platform/gui/RectTransform.h"
 #include "platform/gui/Text.h"
 #include "platform/render/Camera.h"
+#include "ui/ParentFitter.h"
+
+#include <algorithm>
+#include <map>
 
 namespace Quillane::ShellUi {
 
@@ -18,22 +22,28 @@ namespace {
 constexpr float Radius = 40.0f; // corner radius of panels and buttons, canvas units
 constexpr float Lip = 8.0f;     // height of a button's darker lower edge
 
-// A white rounded square sliced so its corners keep their radius at any size; tinted per use.
-const Sprite& RoundedSprite() {
-    static const Sprite sprite = [] {
-        Sprite rounded = Sprite::Create(Texture::FromSvgData(
-            R"(<svg xmlns="http://www.w3.org/2000/svg" width="96" height="96"><rect width="96" height="96" rx="40" ry="40" fill="#ffffff"/></svg>)",
-            96, 96));
-        rounded.border = {Radius, Radius, Radius, Radius};
-        return rounded;
-    }();
-    return sprite;
+// A white rounded rectangle drawn at twice the size it shows at (sharp on large screens, no slice seams
+// when a canvas scales it), tinted per use. Made once per size.
+const Texture& RoundedTexture(Vector2 size) {
+    static std::map<std::pair<int, int>, Texture> made;
+    const int width = std::max(2, static_cast<int>(size.x * 2)),
+              height = std::max(2, static_cast<int>(size.y * 2));
+    Texture& texture = made[{width, height}];
+    if (!texture) {
+        const int radius =
+            static_cast<int>(std::min(Radius * 2, static_cast<float>(std::min(width, height)) / 2));
+        const std::string svg = "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" + std::to_string(width) +
+                                "\" height=\"" + std::to_string(height) + "\"><rect width=\"" +
+                                std::to_string(width) + "\" height=\"" + std::to_string(height) + "\" rx=\"" +
+                                std::to_string(radius) + "\" fill=\"#ffffff\"/></svg>";
+        texture = Texture::FromSvgData(svg, width, height);
+    }
+    return texture;
 }
 
-Image& Rounded(GameObject& object, Color color) {
-    auto& image = object.AddComponent<Image>();
-    image.SetSprite(RoundedSprite());
-    image.SetType(Image::Type::Sliced);
+Image& Rounded(RectTransform& rect, Vector2 size, Color color) {
+    auto& image = rect.gameObject().AddComponent<Image>();
+    image.SetSprite(RoundedTexture(size));
     image.SetColor(color);
     return image;
 }
@@ -79,7 +89,7 @@ RectTransform& CreateFill(Transform& parent, std::string name) {
 }
 
 Image& CreatePanel(Transform& parent, std::string name, Color color, Vector2 position, Vector2 size) {
-    return Rounded(CreateRect(parent, std::move(name), position, size).gameObject(), color);
+    return Rounded(CreateRect(parent, std::move(name), position, size), size, color);
 }
 
 Image& CreatePicture(Transform& parent, std::string name, std::string_view resourcePath, Vector2 position,
@@ -98,7 +108,8 @@ Image& CreatePicture(Transform& parent, std::string name, std::string_view resou
 Image& CreateBackground(Transform& parent, std::string_view resourcePath) {
     Image& image = CreatePicture(parent, "Background", resourcePath, {}, {1280, 800});
     image.SetPreserveAspect(false);
-    static_cast<RectTransform&>(image.transform()).Stretch();
+    // Covers the screen keeping its proportions: a 4:3 tablet loses a little of the sides.
+    image.gameObject().AddComponent<ParentFitter>().aspect = 1280.0f / 800.0f;
     return image;
 }
 
@@ -118,10 +129,10 @@ Text& CreateLabel(Transform& parent, std::string name, std::string text, float f
 Button& CreateButton(Transform& parent, std::string name, std::string label, Color color, Vector2 position,
                      Vector2 size) {
     RectTransform& rect = CreateRect(parent, std::move(name), position, size);
-    Rounded(rect.gameObject(), Darker(color));
+    Rounded(rect, size, Darker(color));
     RectTransform& face = CreateFill(rect, "Face");
     face.SetOffsetMin({0, Lip});
-    Image& faceImage = Rounded(face.gameObject(), color);
+    Image& faceImage = Rounded(face, {size.x, size.y - Lip}, color);
     faceImage.SetRaycastTarget(false);
     Text& text = CreateLabel(face, "Label", std::move(label), 36, Palette::Hex(0xFFFFFF), {}, {});
     static_cast<RectTransform&>(text.transform()).Stretch();
