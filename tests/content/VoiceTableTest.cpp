@@ -20,6 +20,12 @@ TEST(VoiceTable, ReadsClipsAndSkipsCommentsAndBlankLines) {
     EXPECT_EQ(lines[1].lineNumber, 5);
 }
 
+TEST(VoiceTable, IgnoresAByteOrderMark) {
+    const auto lines = VoiceTable::Parse("\xEF\xBB\xBFGameSounds/a\tBravo !\n", "voices.tsv");
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_EQ(lines[0].clipPath, "GameSounds/a");
+}
+
 TEST(VoiceTable, RejectsBadLinesNamingFileAndLine) {
     struct Case {
         const char* table;

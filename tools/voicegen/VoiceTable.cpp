@@ -85,7 +85,8 @@ std::vector<VoiceLine> VoiceTable::Parse(std::string_view contents, const std::s
     std::vector<VoiceLine> lines;
     std::set<std::string, std::less<>> seen;
     int lineNumber = 0;
-    std::size_t start = 0;
+    // Some editors start UTF-8 files with a byte-order mark; it is not part of the first clip's path.
+    std::size_t start = contents.starts_with("\xEF\xBB\xBF") ? 3 : 0;
     while (start < contents.size()) {
         const auto end = std::min(contents.find('\n', start), contents.size());
         const std::string_view raw = contents.substr(start, end - start);
