@@ -46,9 +46,9 @@ void BuildWelcomeScene(Scene& scene) {
         RectTransform& screen = ShellUi::CreateFill(screensRoot, slide.title);
         screen.gameObject().AddComponent<ScreenSequencerItem>();
         ShellUi::CreatePicture(screen, "Picture", slide.picture, {-330, -20}, {360, 450});
-        ShellUi::CreateLabel(screen, "Title", slide.title, 56, Palette::Ink, {190, 150}, {680, 150})
+        ShellUi::CreateLabel(screen, "Title", slide.title, 50, Palette::Ink, {190, 190}, {700, 140})
             .SetBold(true);
-        ShellUi::CreateLabel(screen, "Text", slide.text, 34, Palette::Night, {190, -10}, {640, 180});
+        ShellUi::CreateLabel(screen, "Text", slide.text, 34, Palette::Night, {190, -30}, {640, 220});
     }
 
     auto& closer = canvas.gameObject().AddComponent<OnboardingScreenCloser>();
