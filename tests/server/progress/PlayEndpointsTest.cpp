@@ -147,14 +147,11 @@ TEST_F(PlayEndpoints, DurationsAreBoundedAndLevelsChecked) {
     EXPECT_EQ(negative.result.error, "invalid_duration");
     EXPECT_EQ(EndLevel(family, StartLevel(family, 2, 2), false, 2000000000).status, 200);
 
-    ProfileProgressGetBody progressBody;
-    progressBody.profileId = family.profileId;
-    auto progress =
-        _api.Post<ProfileProgressResultBody>("/api/profileProgress.php", progressBody, family.key);
-    ASSERT_EQ(progress.result.progress.size(), 8u);
-    ASSERT_EQ(progress.result.progress[2].levels.size(), 1u);
-    EXPECT_EQ(progress.result.progress[2].levels[0].duration, 3600);
-    EXPECT_GT(progress.result.progress[2].levels[0].score, 0.0f);
+    ProfileProgressResultBody progress = FetchProgress(_api, family);
+    ASSERT_EQ(progress.progress.size(), 8u);
+    ASSERT_EQ(progress.progress[2].levels.size(), 1u);
+    EXPECT_EQ(progress.progress[2].levels[0].duration, 3600);
+    EXPECT_GT(progress.progress[2].levels[0].score, 0.0f);
 
     for (auto [type, index] : {std::pair{8, 1}, std::pair{-1, 1}, std::pair{0, -3}}) {
         LevelSessionBody body = family.Credentials(LevelSessionBody{});
@@ -190,12 +187,9 @@ TEST_F(PlayEndpoints, MistakesLowerTheScoreAndOnlyReachTheFamilysSessions) {
     EXPECT_EQ(_api.Post<ErrorBody>("/api/createMistake.php", tooLong).status, 400);
 
     EndLevel(family, session, false, 60);
-    ProfileProgressGetBody progressBody;
-    progressBody.profileId = family.profileId;
-    auto progress =
-        _api.Post<ProfileProgressResultBody>("/api/profileProgress.php", progressBody, family.key);
-    ASSERT_EQ(progress.result.progress[1].levels.size(), 1u);
-    EXPECT_FLOAT_EQ(progress.result.progress[1].levels[0].score, 0.5f) << "four mistakes halve the score";
+    ProfileProgressResultBody progress = FetchProgress(_api, family);
+    ASSERT_EQ(progress.progress[1].levels.size(), 1u);
+    EXPECT_FLOAT_EQ(progress.progress[1].levels[0].score, 0.5f) << "four mistakes halve the score";
 }
 
 TEST_F(PlayEndpoints, NextLevelFollowsTheMethodAmongShippedLevels) {

@@ -82,28 +82,28 @@ TEST_F(ProfileEndpoints, ProfileSessionsLiveUntilClosedOnce) {
 
 TEST_F(ProfileEndpoints, StatisticsCountReadAloneSessions) {
     Family family = NewFamily(_api);
-    ProfileStatsGetBody statsBody;
-    statsBody.profileId = family.profileId;
-    auto before = _api.Post<ProfileStatsResultBody>("/api/profileStats.php", statsBody, family.key);
-    ASSERT_EQ(before.status, 200);
-    EXPECT_EQ(before.result.readAloneSessions, 0);
-    EXPECT_GT(before.result.readAloneLastSessionDiff, 2592000) << "never read: the tutorial comes first";
+    auto stats = [&] {
+        ProfileStatsGetBody body;
+        body.profileId = family.profileId;
+        auto answer = _api.Post<ProfileStatsResultBody>("/api/profileStats.php", body, family.key);
+        EXPECT_EQ(answer.status, 200);
+        return answer.result;
+    };
+    EXPECT_EQ(stats().readAloneSessions, 0);
+    EXPECT_GT(stats().readAloneLastSessionDiff, 2592000) << "never read: the tutorial comes first";
 
     for (int32_t type : {5, 5, 0})
         EndLevel(_api, family, StartLevel(_api, family, type, 1), {false, 50, false, 20});
-    auto after = _api.Post<ProfileStatsResultBody>("/api/profileStats.php", statsBody, family.key);
-    EXPECT_EQ(after.result.readAloneSessions, 2);
-    EXPECT_LT(after.result.readAloneLastSessionDiff, 60);
+    ProfileStatsResultBody after = stats();
+    EXPECT_EQ(after.readAloneSessions, 2);
+    EXPECT_LT(after.readAloneLastSessionDiff, 60);
 }
 
 TEST_F(ProfileEndpoints, ProgressListsEveryActivityType) {
     Family family = NewFamily(_api);
-    ProfileProgressGetBody body;
-    body.profileId = family.profileId;
-    auto progress = _api.Post<ProfileProgressResultBody>("/api/profileProgress.php", body, family.key);
-    ASSERT_EQ(progress.status, 200);
-    EXPECT_EQ(progress.result.progress.size(), 8u);
-    EXPECT_EQ(progress.result.lastSessionDuration, 0);
+    ProfileProgressResultBody progress = FetchProgress(_api, family);
+    EXPECT_EQ(progress.progress.size(), 8u);
+    EXPECT_EQ(progress.lastSessionDuration, 0);
 }
 
 } // namespace

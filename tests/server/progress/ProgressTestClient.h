@@ -7,6 +7,7 @@
 #include "backend/wire/LevelSessionBodies.h"
 #include "backend/wire/LoginResultBody.h"
 #include "backend/wire/ProfileBodies.h"
+#include "backend/wire/ProgressBodies.h"
 
 #include <gtest/gtest.h>
 
@@ -98,6 +99,15 @@ inline QuillaneAPI::InventoryResultBody FetchInventory(ApiClient& api, const Fam
     QuillaneAPI::InventoryGetBody body;
     body.profileId = family.profileId;
     auto answer = api.Post<QuillaneAPI::InventoryResultBody>("/api/inventory.php", body, family.key);
+    EXPECT_EQ(answer.status, 200) << answer.result.error;
+    return answer.result;
+}
+
+inline QuillaneAPI::ProfileProgressResultBody FetchProgress(ApiClient& api, const Family& family) {
+    QuillaneAPI::ProfileProgressGetBody body;
+    body.profileId = family.profileId;
+    auto answer =
+        api.Post<QuillaneAPI::ProfileProgressResultBody>("/api/profileProgress.php", body, family.key);
     EXPECT_EQ(answer.status, 200) << answer.result.error;
     return answer.result;
 }
