@@ -25,9 +25,11 @@ void DrawBranch(Transform& node, GuiPainter& painter) {
         painter.SetAlpha((group->ignoreParentGroups() ? 1 : alpha) * group->alpha());
     auto* mask = object.GetComponent<Mask>();
     bool clips = mask && mask->enabled() && dynamic_cast<RectTransform*>(&node);
+    // Graphics need a rectangle: on an object with a plain Transform they are left out.
+    bool hasRect = dynamic_cast<RectTransform*>(&node) != nullptr;
     if (painter.alpha() > 0) {
         for (auto* graphic : object.GetComponents<Graphic>())
-            if (graphic->enabled() && !(clips && !mask->showMaskGraphic())) graphic->Draw(painter);
+            if (hasRect && graphic->enabled() && !(clips && !mask->showMaskGraphic())) graphic->Draw(painter);
         if (clips) painter.PushClip(static_cast<RectTransform&>(node));
         for (int i = 0; i < node.childCount(); ++i)
             DrawBranch(node.GetChild(i), painter);
@@ -48,6 +50,7 @@ GameObject* HitBranch(Transform& node, Vector2 point) {
     if (mask && mask->enabled() && area && !area->ContainsWorldPoint(point)) return nullptr;
     for (int i = node.childCount() - 1; i >= 0; --i)
         if (auto* hit = HitBranch(node.GetChild(i), point)) return hit;
+    if (!area) return nullptr;
     auto graphics = object.GetComponents<Graphic>();
     for (auto it = graphics.rbegin(); it != graphics.rend(); ++it)
         if ((*it)->enabled() && (*it)->raycastTarget() && (*it)->Raycast(point)) return &object;

@@ -1,8 +1,11 @@
 #include "platform/gui/Graphic.h"
 
+#include "platform/core/Log.h"
 #include "platform/core/Time.h"
 #include "platform/gui/Canvas.h"
 #include "platform/gui/RectTransform.h"
+
+#include <typeinfo>
 
 namespace Quillane {
 
@@ -37,6 +40,12 @@ void Graphic::Update() {
     if (_fadeDuration <= 0 || _fadeElapsed >= _fadeDuration) return;
     _fadeElapsed += float(Time::unscaledDeltaTime());
     _tint = Color::Lerp(_fadeFrom, _fadeTo, Mathf::Clamp01(_fadeElapsed / _fadeDuration));
+}
+
+void Graphic::Awake() {
+    if (!dynamic_cast<RectTransform*>(&transform()))
+        Log::Error("{} on '{}' needs a RectTransform (GameObject::CreateWithTransform<RectTransform>)",
+                   typeid(*this).name(), name());
 }
 
 bool Graphic::Raycast(Vector2 worldPoint) {

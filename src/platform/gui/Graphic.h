@@ -35,6 +35,7 @@ public:
     Color drawColor() const { return _color * _tint; }
 
 protected:
+    void Awake() override;
     void Update() override;
 
 private:

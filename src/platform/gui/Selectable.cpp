@@ -15,10 +15,6 @@ std::vector<Ref<Selectable>>& Registry() {
 
 } // namespace
 
-void Selectable::Awake() {
-    if (!_targetGraphic) _targetGraphic = GetComponent<Graphic>();
-}
-
 void Selectable::OnEnable() {
     Registry().push_back(Ref<Selectable>(*this));
     RefreshState(true);
@@ -75,6 +71,8 @@ Selectable::SelectionState Selectable::currentSelectionState() const {
 
 void Selectable::RefreshState(bool instant) {
     _shown = currentSelectionState();
+    // Without a target of its own it shows its state on its object's graphic (added before or after it).
+    if (!_targetGraphic) _targetGraphic = GetComponent<Graphic>();
     auto* graphic = _targetGraphic.get();
     if (!graphic) return;
     Color color;

@@ -58,7 +58,6 @@ public:
     void OnDeselect() override;
 
 protected:
-    void Awake() override;
     void OnEnable() override;
     void OnDisable() override;
     void Update() override;

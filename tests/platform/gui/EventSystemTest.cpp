@@ -1,4 +1,5 @@
 #include "GuiFixture.h"
+#include "platform/core/LogCapture.h"
 #include "platform/gui/Button.h"
 #include "platform/gui/CanvasGroup.h"
 #include "platform/gui/Mask.h"
@@ -139,6 +140,56 @@ TEST_F(GuiFixture, ButtonTintFollowsItsState) {
     button.SetInteractable(false);
     EXPECT_EQ(image.tint(), colors.disabledColor);
     EXPECT_EQ(image.color(), Color::White);
+}
+
+TEST_F(GuiFixture, TabSelectsButtonsInOrderAndEnterPressesTheSelectedOne) {
+    std::vector<std::string> clicked;
+    for (std::string name : {"first", "second", "third"}) {
+        auto& button = Add<Button>(root(), name, {0, 0, 10, 10});
+        button.onClick.Subscribe([&clicked, name] { clicked.push_back(name); });
+        if (name == "second") button.SetInteractable(false); // skipped by Tab
+    }
+    PressKey(KeyCode::Tab);
+    PressKey(KeyCode::Return);
+    PressKey(KeyCode::Tab);
+    PressKey(KeyCode::Return);
+    PressKey(KeyCode::Tab); // wraps around
+    PressKey(KeyCode::Return);
+    EXPECT_EQ(clicked, (std::vector<std::string>{"first", "third", "first"}));
+}
+
+TEST_F(GuiFixture, MouseHoverHighlightsAndLeavingRestores) {
+    auto& button = Add<Button>(root(), "button", {0, 0, 100, 100});
+    auto& image = button.gameObject().AddComponent<Image>();
+    ColorBlock colors;
+    colors.highlightedColor = Color::Yellow;
+    colors.fadeDuration = 0;
+    button.SetColors(colors);
+    MoveTo({50, 50});
+    EXPECT_EQ(image.tint(), Color::Yellow);
+    MoveTo({500, 500});
+    EXPECT_EQ(image.tint(), Color::White);
+}
+
+TEST_F(GuiFixture, GroupIgnoringItsParentsStaysInteractable) {
+    auto& outer = Box(root(), "outer", {0, 0, 200, 200});
+    outer.gameObject().AddComponent<CanvasGroup>().SetInteractable(false);
+    auto& inner = Box(outer, "inner", {0, 0, 200, 200});
+    auto& group = inner.gameObject().AddComponent<CanvasGroup>();
+    auto& button = Add<Button>(inner, "button", {0, 0, 100, 100});
+    EXPECT_FALSE(button.IsInteractable());
+    group.SetIgnoreParentGroups(true);
+    EXPECT_TRUE(button.IsInteractable());
+}
+
+TEST_F(GuiFixture, GraphicOnAPlainTransformIsReportedAndLeftOut) {
+    LogCapture capture;
+    auto& plain = GameObject::Create("plain");
+    plain.transform().SetParent(&root(), false);
+    plain.AddComponent<Button>();
+    plain.AddComponent<Image>();
+    EXPECT_TRUE(capture.Contains("needs a RectTransform"));
+    EXPECT_EQ(events->Raycast({0, 0}), nullptr);
 }
 
 // Records the drag events it gets.
