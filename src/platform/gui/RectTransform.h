@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/core/Math.h"
+#include "platform/core/Ref.h"
 #include "platform/core/Transform.h"
 
 #include <array>
@@ -76,6 +77,9 @@ private:
     Vector2 _sizeDelta{100, 100};
     Vector2 _written{0, 0};
     bool _hasWritten = false;
+    // The parent seen last and what it is as a RectTransform: sizes ask for it up the whole chain.
+    mutable Ref<Transform> _parentSeen;
+    mutable RectTransform* _parentRect = nullptr;
 };
 
 } // namespace Quillane
