@@ -1,6 +1,9 @@
 #pragma once
 
+#include <memory>
+
 #include "platform/core/Math.h"
+#include "platform/render/SvgImage.h"
 #include "platform/render/Texture.h"
 
 namespace Quillane {
@@ -24,10 +27,27 @@ struct Sprite {
     Vector2 pivot{0.5f, 0.5f};
     float pixelsPerUnit = 100;
     SpriteBorder border;
+    // For a picture made from SVG: drawn from a raster of the size it covers on screen (rect and
+    // border stay in the pixels of `texture`, the picture at its own size).
+    std::shared_ptr<SvgImage> svg;
 
     static Sprite Create(Texture texture, float pixelsPerUnit = 100, Vector2 pivot = {0.5f, 0.5f}) {
         const Rect whole{0, 0, static_cast<float>(texture.width()), static_cast<float>(texture.height())};
-        return Sprite{std::move(texture), whole, pivot, pixelsPerUnit, {}};
+        return Sprite{std::move(texture), whole, pivot, pixelsPerUnit, {}, nullptr};
+    }
+    // A whole SVG picture; its own size in pixels over pixelsPerUnit gives its world size.
+    static Sprite Create(std::shared_ptr<SvgImage> svg, float pixelsPerUnit = 100,
+                         Vector2 pivot = {0.5f, 0.5f}) {
+        if (!svg) return Sprite{};
+        Sprite sprite = Create(svg->natural(), pixelsPerUnit, pivot);
+        sprite.svg = std::move(svg);
+        return sprite;
+    }
+
+    // What to draw when the sprite's rect covers `pixels` across the screen.
+    Texture TextureFor(float pixels) const {
+        if (!svg || rect.width <= 0) return texture;
+        return svg->ForWidth(pixels * static_cast<float>(texture.width()) / rect.width);
     }
 
     explicit operator bool() const { return static_cast<bool>(texture) && rect.width > 0 && rect.height > 0; }

@@ -37,9 +37,10 @@ void SpriteRenderer::Draw(RenderContext& context, const CameraView& view) {
     if (!_sprite || _color.a <= 0) return;
     const auto [left, bottom, right, top] = LocalEdges();
     const WorldQuad plane(transform(), view);
+    // An SVG sprite is drawn from a raster of about the size it covers.
+    const Texture texture = _sprite.TextureFor(std::fabs(right - left) * plane.pixelsPerUnitX());
     if (_drawMode == SpriteDrawMode::Simple || _sprite.border.empty()) {
-        context.renderer.DrawTexture(_sprite.texture, plane.Make(left, bottom, right, top, _sprite.uv()),
-                                     _color);
+        context.renderer.DrawTexture(texture, plane.Make(left, bottom, right, top, _sprite.uv()), _color);
         return;
     }
 
@@ -63,7 +64,7 @@ void SpriteRenderer::Draw(RenderContext& context, const CameraView& view) {
         for (int row = 0; row < 3; ++row) {
             const Rect uv{us[column], vs[row + 1], us[column + 1] - us[column], vs[row] - vs[row + 1]};
             context.renderer.DrawTexture(
-                _sprite.texture, plane.Make(xs[column], ys[row], xs[column + 1], ys[row + 1], uv), _color);
+                texture, plane.Make(xs[column], ys[row], xs[column + 1], ys[row + 1], uv), _color);
         }
     }
 }

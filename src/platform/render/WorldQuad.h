@@ -18,6 +18,8 @@ public:
     }
 
     Vector2 At(float x, float y) const { return _origin + _xAxis * x + _yAxis * y; }
+    // Output pixels one local unit along x covers.
+    float pixelsPerUnitX() const { return _xAxis.Magnitude(); }
 
     // The local rectangle from (left, bottom) to (right, top) showing the uv part of a texture;
     // left > right mirrors it.

@@ -161,6 +161,23 @@ TEST_F(RenderPass, SlicedSpriteKeepsItsBorders) {
     EXPECT_EQ(PixelAt(frame, 15, 50), black);
 }
 
+TEST_F(RenderPass, SvgSpriteIsRasterizedAtTheSizeItIsDrawn) {
+    auto svg = SvgImage::FromData("<svg xmlns='http://www.w3.org/2000/svg' width='10' height='10'>"
+                                  "<rect width='10' height='10' fill='red'/></svg>");
+    ASSERT_TRUE(svg);
+    GameObject& object = GameObject::Create("picture");
+    object.AddComponent<SpriteRenderer>().SetSprite(Sprite::Create(svg, 2.5f)); // 4 units: 40 pixels
+    const Texture frame = Frame();
+    EXPECT_EQ(PixelAt(frame, 61, 31), red);
+    EXPECT_EQ(PixelAt(frame, 59, 50), black);
+    const Texture drawn = svg->ForWidth(40);
+    EXPECT_GE(drawn.width(), 40);
+    EXPECT_LE(drawn.width(), 46);
+    object.transform().SetLocalScale({0.5f, 0.5f, 1});
+    Frame();
+    EXPECT_LE(svg->ForWidth(20).width(), 23) << "half the size, half the raster";
+}
+
 TEST_F(RenderPass, CullingMaskHidesLayers) {
     SpriteRenderer& sprite = MakeSprite("hidden", red);
     sprite.gameObject().SetLayer(3);

@@ -2,10 +2,13 @@
 
 #include <unistd.h>
 
+#include <cmath>
 #include <filesystem>
 
 #include "OffscreenRenderer.h"
 #include "platform/core/LogCapture.h"
+#include "platform/render/Sprite.h"
+#include "platform/render/SvgImage.h"
 #include "platform/render/Texture.h"
 
 using namespace Quillane;
@@ -117,6 +120,44 @@ TEST(Texture, CopiesShareTheImageAndSeeUpdates) {
     EXPECT_GT(b.version(), version);
     EXPECT_EQ(a, b);
     EXPECT_NE(a.id(), Testing::SolidTexture(1, 1, {1, 2, 3, 4}).id());
+}
+
+} // namespace
+
+namespace {
+
+TEST(SvgImage, StepsCoverTheWantedWidthWithinFifteenPercent) {
+    int previous = 0;
+    for (float wanted : {1.0f, 7.0f, 40.0f, 41.0f, 100.0f, 333.3f, 1280.0f}) {
+        const int step = SvgImage::StepWidth(wanted);
+        EXPECT_GE(step, wanted);
+        EXPECT_LE(step, std::ceil(wanted * 1.15f) + 1) << wanted;
+        EXPECT_GE(step, previous);
+        previous = step;
+    }
+    EXPECT_EQ(SvgImage::StepWidth(40), SvgImage::StepWidth(41)) << "a small change of size keeps the raster";
+}
+
+TEST(SvgImage, RastersAreMadeOnceAndTheLastFewKept) {
+    auto svg = SvgImage::FromData(TwoHalves("fill='red'", "fill='blue'", "width='100' height='50'"));
+    ASSERT_TRUE(svg);
+    EXPECT_EQ(svg->width(), 100);
+    EXPECT_EQ(svg->height(), 50);
+    const Texture small = svg->ForWidth(30);
+    EXPECT_GE(small.width(), 30);
+    EXPECT_EQ(small.height(), (small.width() + 1) / 2);
+    EXPECT_EQ(svg->ForWidth(30), small);
+    for (float w : {200.0f, 300.0f, 400.0f, 500.0f})
+        svg->ForWidth(w);
+    EXPECT_NE(svg->ForWidth(30), small) << "dropped after four other sizes";
+}
+
+TEST(SvgImage, UnreadableDocumentGivesNothing) {
+    LogCapture log;
+    EXPECT_EQ(SvgImage::FromData("not svg"), nullptr);
+    EXPECT_EQ(SvgImage::FromFile("/nonexistent/a.svg"), nullptr);
+    EXPECT_TRUE(log.Contains("/nonexistent/a.svg"));
+    EXPECT_FALSE(Sprite::Create(std::shared_ptr<SvgImage>{}));
 }
 
 } // namespace
