@@ -4,6 +4,7 @@
 #include "app/AvatarsList.h"
 #include "app/ContentPicture.h"
 #include "app/SceneLabel.h"
+#include "app/ShellUi.h"
 #include "platform/core/Scene.h"
 #include "platform/core/SceneManager.h"
 #include "platform/gui/Image.h"
@@ -42,10 +43,9 @@ void Loading::ShowAvatar() {
         AvatarIconIndex(AccountState::Get().CurrentProfileSkin(), m_avatarsList->avatars.size());
     if (!index) return;
     const std::string& icon = m_avatarsList->avatars[*index].menuIcon;
-    // Drawn at twice its place on the reference canvas, so it stays sharp on larger screens.
     const Vector2 size = m_avatar->rectTransform().size();
-    if (Texture picture =
-            LoadContentPicture(icon, static_cast<int>(size.x * 2.0f), static_cast<int>(size.y * 2.0f)))
+    if (Texture picture = LoadContentPicture(icon, static_cast<int>(size.x * ShellUi::PixelDensity()),
+                                             static_cast<int>(size.y * ShellUi::PixelDensity())))
         m_avatar->SetSprite(std::move(picture));
 }
 

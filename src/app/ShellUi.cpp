@@ -4,6 +4,7 @@
 #include "app/Palette.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
+#include "platform/core/Screen.h"
 #include "platform/gui/Button.h"
 #include "platform/gui/Canvas.h"
 #include "platform/gui/Image.h"
@@ -22,16 +23,17 @@ namespace {
 constexpr float Radius = 40.0f; // corner radius of panels and buttons, canvas units
 constexpr float Lip = 8.0f;     // height of a button's darker lower edge
 
-// A white rounded rectangle drawn at twice the size it shows at (sharp on large screens, no slice seams
-// when a canvas scales it), tinted per use. Made once per size.
+// A white rounded rectangle drawn at the pixel size it shows at (no slice seams when a canvas scales
+// it), tinted per use. Made once per size.
 const Texture& RoundedTexture(Vector2 size) {
     static std::map<std::pair<int, int>, Texture> made;
-    const int width = std::max(2, static_cast<int>(size.x * 2)),
-              height = std::max(2, static_cast<int>(size.y * 2));
+    const float density = PixelDensity();
+    const int width = std::max(2, static_cast<int>(size.x * density)),
+              height = std::max(2, static_cast<int>(size.y * density));
     Texture& texture = made[{width, height}];
     if (!texture) {
         const int radius =
-            static_cast<int>(std::min(Radius * 2, static_cast<float>(std::min(width, height)) / 2));
+            static_cast<int>(std::min(Radius * density, static_cast<float>(std::min(width, height)) / 2));
         const std::string svg = "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" + std::to_string(width) +
                                 "\" height=\"" + std::to_string(height) + "\"><rect width=\"" +
                                 std::to_string(width) + "\" height=\"" + std::to_string(height) + "\" rx=\"" +
@@ -53,6 +55,12 @@ Color Darker(Color color) {
 }
 
 } // namespace
+
+float PixelDensity() {
+    const float density = std::max(static_cast<float>(Screen::width()) / 1280.0f,
+                                   static_cast<float>(Screen::height()) / 800.0f);
+    return std::max(1.0f, density);
+}
 
 Camera& CreateCamera(Scene& scene, Color background) {
     GameObject& object = GameObject::Create("Main Camera", scene);
@@ -96,9 +104,9 @@ Image& CreatePicture(Transform& parent, std::string name, std::string_view resou
                      Vector2 size) {
     RectTransform& rect = CreateRect(parent, std::move(name), position, size);
     auto& image = rect.gameObject().AddComponent<Image>();
-    // Twice the reference size keeps it sharp on screens larger than the reference.
-    image.SetSprite(
-        LoadContentPicture(resourcePath, static_cast<int>(size.x * 2), static_cast<int>(size.y * 2)));
+    const float density = PixelDensity();
+    image.SetSprite(LoadContentPicture(resourcePath, static_cast<int>(size.x * density),
+                                       static_cast<int>(size.y * density)));
     image.SetPreserveAspect(true);
     image.SetRaycastTarget(false);
     if (!image.sprite()) image.SetColor(Color::Clear); // a missing picture leaves a gap, not a white block

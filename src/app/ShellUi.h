@@ -22,6 +22,9 @@ class Transform;
 namespace ShellUi {
 
 Camera& CreateCamera(Scene& scene, Color background);
+// Screen pixels per reference-canvas unit (at least 1): pictures are rasterized at this density, so
+// they are sharp on the screen at hand without costing more than it shows.
+float PixelDensity();
 // A screen canvas matching 1280 × 800; higher sortingOrder draws on top.
 RectTransform& CreateCanvas(Scene& scene, std::string name, int sortingOrder = 0);
 RectTransform& CreateRect(Transform& parent, std::string name, Vector2 position, Vector2 size);
