@@ -159,17 +159,18 @@ void SqliteAccountStore::AddConnectionKey(std::uint32_t accountId, std::string_v
 bool SqliteAccountStore::ReplaceConnectionKey(std::uint32_t accountId, std::string_view oldKeyHash,
                                               std::string_view newKeyHash, std::int64_t issuedAfter,
                                               std::int64_t now) {
+    // One statement: the old key becomes the new one, so the account keeps as many keys as before.
     return _database.Write([&](SqliteConnection& connection) {
         connection
-            .Prepare("DELETE FROM connection_keys WHERE key_hash = ? AND account_id = ? AND issued_at >= ?")
-            .BindBlob(1, oldKeyHash)
-            .Bind(2, accountId)
-            .Bind(3, issuedAfter)
+            .Prepare("UPDATE connection_keys SET key_hash = ?, issued_at = ?"
+                     " WHERE key_hash = ? AND account_id = ? AND issued_at >= ?")
+            .BindBlob(1, newKeyHash)
+            .Bind(2, now)
+            .BindBlob(3, oldKeyHash)
+            .Bind(4, accountId)
+            .Bind(5, issuedAfter)
             .Run();
-        if (connection.Changes() != 1) return false;
-        // The key being replaced was counted: the account keeps as many keys as before.
-        InsertKey(connection, accountId, newKeyHash, now, std::numeric_limits<std::int32_t>::max());
-        return true;
+        return connection.Changes() == 1;
     });
 }
 

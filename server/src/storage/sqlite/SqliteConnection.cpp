@@ -4,11 +4,27 @@
 
 #include <sqlite3.h>
 
+#include <chrono>
+#include <thread>
+
 namespace Quillane::Server {
 
 namespace {
+
 constexpr int BUSY_TIMEOUT_MS = 10000;
+
+// SQLite's own busy handler sleeps 1, 2, 5 ... 100 ms between tries; a lock held for a few
+// microseconds (a WAL index update, another process's write) would then cost milliseconds.
+// Retry quickly first, backing off to 2 ms, up to the time-out.
+int RetryWhenBusy(void*, int attempt) {
+    const int delayUs = attempt < 10 ? 20 << (attempt / 2) : 2000;
+    static_assert(BUSY_TIMEOUT_MS > 0);
+    if (static_cast<long long>(attempt) * 2000 > BUSY_TIMEOUT_MS * 1000LL + 20000) return 0;
+    std::this_thread::sleep_for(std::chrono::microseconds(delayUs));
+    return 1;
 }
+
+} // namespace
 
 SqliteConnection::SqliteConnection(const std::string& path) {
     const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX;
@@ -18,7 +34,7 @@ SqliteConnection::SqliteConnection(const std::string& path) {
         sqlite3_close(_db);
         throw SqliteError(result, "SQLite: cannot open " + path + ": " + message);
     }
-    sqlite3_busy_timeout(_db, BUSY_TIMEOUT_MS);
+    sqlite3_busy_handler(_db, RetryWhenBusy, nullptr);
     sqlite3_extended_result_codes(_db, 1);
     ExecScript("PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL; PRAGMA foreign_keys=ON;");
 }
