@@ -1,0 +1,18 @@
+#pragma once
+
+#include "app/AccountState.h"
+
+namespace Quillane {
+
+// What the shell reads from the account ("Home"'s first page, the loading screen's avatar).
+class BackendAccountState final : public IAccountState {
+public:
+    HomeAccountFlags HomeFlags() const override;
+    void ClearSignInRequest() override { signInRequested = false; }
+    std::optional<int> CurrentProfileSkin() const override;
+
+    // Set by the overlay menu's way back to sign-in.
+    bool signInRequested = false;
+};
+
+} // namespace Quillane

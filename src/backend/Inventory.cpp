@@ -1,0 +1,75 @@
+#include "backend/Inventory.h"
+
+#include "backend/Account.h"
+#include "backend/Profile.h"
+#include "backend/WebAPI.h"
+
+#include <algorithm>
+
+namespace Quillane {
+
+Inventory::Inventory(const Profile& profile) : _profile(profile) {
+    UnlockDefaultCustomizations();
+}
+
+void Inventory::UnlockDefaultCustomizations() {
+    AddCUstomizations({ESkinSetType::Default, ESkinSetType::PussInBoots, ESkinSetType::Christmas});
+}
+
+void Inventory::AddCUstomizations(const std::vector<ESkinSetType>& sets) {
+    for (ESkinSetType set : sets)
+        for (int slot = 0; slot < static_cast<int>(ESkinItemTarget::COUNT); ++slot)
+            AddCustomization(set, static_cast<ESkinItemTarget>(slot));
+}
+
+void Inventory::AddCustomization(ESkinSetType set, ESkinItemTarget slot) {
+    _customizations.insert({set, slot});
+}
+
+bool Inventory::IsCustomizationUnlocked(ESkinSetType set, ESkinItemTarget slot) const {
+    return _customizations.count({set, slot}) > 0;
+}
+
+template <class Key>
+void Inventory::UpdateDictionary(std::map<Key, std::int32_t>& counts, Key key, std::int32_t modifier) {
+    const auto found = counts.find(key);
+    const std::int64_t old = found == counts.end() ? 0 : found->second;
+    counts[key] = static_cast<std::int32_t>(std::clamp<std::int64_t>(old + modifier, 0, INT32_MAX));
+}
+
+void Inventory::UpdateConsumable(EConsumableType type, std::int32_t modifier) {
+    if (type == EConsumableType::None) return;
+    UpdateDictionary(_consumables, type, modifier);
+    if (modifier < 0) UseConsumable(type, modifier);
+}
+
+void Inventory::UseConsumable(EConsumableType type, std::int32_t modifier) {
+    const Account& account = Account::Singleton();
+    WebAPI::Instance().UseConsumable(account.Login, account.Password, Account::ConnectionKey(), _profile.ID,
+                                     static_cast<std::int32_t>(type), modifier);
+}
+
+void Inventory::UpdateCollectable(ECollectableType type, std::int32_t modifier) {
+    if (type == ECollectableType::None) return;
+    UpdateDictionary(_collectables, type, modifier);
+}
+
+std::int32_t Inventory::GetQuantity() const {
+    std::int64_t total = 0;
+    for (const auto& [type, count] : _consumables)
+        total += count;
+    return static_cast<std::int32_t>(std::min<std::int64_t>(total, INT32_MAX));
+}
+
+std::int32_t Inventory::GetQuantity(EConsumableType type) const {
+    const auto found = _consumables.find(type);
+    return found == _consumables.end() ? 0 : found->second;
+}
+
+void Inventory::Clear() {
+    _consumables.clear();
+    _collectables.clear();
+    _customizations.clear();
+}
+
+} // namespace Quillane
