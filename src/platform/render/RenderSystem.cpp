@@ -9,6 +9,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/render/Camera.h"
+#include "platform/render/RenderResources.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/ScreenLayer.h"
 #include "platform/render/SortingGroup.h"
@@ -77,6 +78,7 @@ template <typename F> void Guarded(Component& component, F&& draw) {
 
 RenderSystem::RenderSystem(Engine& engine, IRenderer& renderer, const std::filesystem::path& contentDir)
     : _engine(engine), _renderer(renderer), _fonts(contentDir), _text(_fonts), _previous(current) {
+    RenderResources::RegisterLoaders();
     _hook = engine.stage(FrameStage::Render).Subscribe([this] { RenderFrame(); });
     current = this;
 }

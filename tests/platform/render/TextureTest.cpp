@@ -4,9 +4,12 @@
 
 #include <cmath>
 #include <filesystem>
+#include <fstream>
 
 #include "OffscreenRenderer.h"
 #include "platform/core/LogCapture.h"
+#include "platform/io/Resources.h"
+#include "platform/render/RenderResources.h"
 #include "platform/render/Sprite.h"
 #include "platform/render/SvgImage.h"
 #include "platform/render/Texture.h"
@@ -158,6 +161,37 @@ TEST(SvgImage, UnreadableDocumentGivesNothing) {
     EXPECT_EQ(SvgImage::FromFile("/nonexistent/a.svg"), nullptr);
     EXPECT_TRUE(log.Contains("/nonexistent/a.svg"));
     EXPECT_FALSE(Sprite::Create(std::shared_ptr<SvgImage>{}));
+}
+
+} // namespace
+
+namespace {
+
+TEST(RenderResources, LoadsTexturesSpritesAndSvgByResourcePath) {
+    const auto root =
+        std::filesystem::temp_directory_path() / ("quillane-resources-" + std::to_string(getpid()));
+    std::filesystem::create_directories(root / "Pictures");
+    {
+        std::ofstream(root / "Pictures" / "sun.svg") << "<svg xmlns='http://www.w3.org/2000/svg' width='200' "
+                                                        "height='100'><rect width='200' height='100' "
+                                                        "fill='yellow'/></svg>";
+    }
+    ASSERT_TRUE(Testing::SolidTexture(4, 2, {0, 0, 255, 255}).SavePng(root / "Pictures" / "sea.png"));
+    Resources::SetRoot(root);
+    RenderResources::RegisterLoaders();
+
+    const auto sun = Resources::Load<Sprite>("Pictures/sun");
+    ASSERT_TRUE(sun);
+    EXPECT_TRUE(sun->svg) << "drawn at the size it covers";
+    EXPECT_EQ(sun->size(), (Vector2{2, 1})) << "100 pixels per unit";
+    const auto sea = Resources::Load<Texture>("Pictures/sea");
+    ASSERT_TRUE(sea);
+    EXPECT_EQ(sea->width(), 4);
+    EXPECT_EQ(Resources::Load<Sprite>("Pictures/sea")->svg, nullptr);
+    EXPECT_EQ(Resources::Load<SvgImage>("Pictures/sun")->width(), 200);
+    LogCapture log;
+    EXPECT_EQ(Resources::Load<Sprite>("Pictures/moon"), nullptr);
+    std::filesystem::remove_all(root);
 }
 
 } // namespace
