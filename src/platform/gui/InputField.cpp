@@ -4,6 +4,7 @@
 #include "platform/core/Time.h"
 #include "platform/gui/EventSystem.h"
 #include "platform/gui/InputCaret.h"
+#include "platform/gui/Mask.h"
 #include "platform/gui/RectTransform.h"
 #include "platform/gui/Text.h"
 #include "platform/gui/Utf8.h"
@@ -115,7 +116,11 @@ void InputField::Changed(std::string text, size_t caret, bool notify) {
 
 void InputField::SetTextComponent(Text* text) {
     _textComponent = text;
+    _scroll = 0;
     if (!text) return;
+    _labelHome = static_cast<RectTransform&>(text->transform()).anchoredPosition();
+    // Text longer than the box slides under the box's edges, which clip it.
+    if (!GetComponent<Mask>()) gameObject().AddComponent<Mask>();
     text->SetSupportRichText(false);
     text->SetWordWrap(false);
     if (!_caretGraphic) {
@@ -130,6 +135,22 @@ void InputField::SetTextComponent(Text* text) {
         _caretGraphic = caret;
     }
     RefreshLabel();
+}
+
+void InputField::KeepCaretInView() {
+    auto* label = _textComponent.get();
+    if (!label) return;
+    auto& rect = static_cast<RectTransform&>(label->transform());
+    Rect box = rect.rect();
+    float caret = label->CaretX(_caret) - box.xMin();
+    if (label->Layout().contentWidth() <= box.width)
+        _scroll = 0;
+    else if (caret - _scroll > box.width)
+        _scroll = caret - box.width;
+    else if (caret < _scroll)
+        _scroll = caret;
+    Vector2 wanted{_labelHome.x - _scroll, _labelHome.y};
+    if (rect.anchoredPosition() != wanted) rect.SetAnchoredPosition(wanted);
 }
 
 void InputField::SetPlaceholder(Graphic* placeholder) {
@@ -253,6 +274,7 @@ void InputField::OnPointerClick(PointerEventData& eventData) {
 
 void InputField::LateUpdate() {
     RefreshLabel();
+    KeepCaretInView();
 }
 
 } // namespace Quillane

@@ -18,6 +18,7 @@ class Text;
 // label (dots for passwords and PINs) or, when empty, its placeholder. characterLimit counts
 // characters (0: none); contentType refuses characters that do not belong (digits only, an e-mail
 // address...). onEndEdit runs whenever the editing ends (Enter, Tab, a click elsewhere).
+// The field clips its children (it adds a Mask): a long text slides to keep the caret in view.
 class InputField : public Selectable,
                    public IPointerClickHandler,
                    public IUpdateSelectedHandler,
@@ -90,6 +91,8 @@ private:
     void Replace(std::string_view text, bool notify);
     void Changed(std::string text, size_t caret, bool notify);
     void RefreshLabel();
+    // Slides a label wider than its box so that the caret stays inside.
+    void KeepCaretInView();
     size_t length() const;
 
     std::string _text;
@@ -104,6 +107,8 @@ private:
     bool _focused = false;
     size_t _caret = 0;
     double _blinkStart = 0;
+    Vector2 _labelHome;
+    float _scroll = 0;
 };
 
 } // namespace Quillane

@@ -70,6 +70,25 @@ TEST_F(InputFieldTest, PasswordShowsDotsAndKeepsTheText) {
     EXPECT_EQ(field.textComponent()->text(), "••••••");
 }
 
+TEST_F(InputFieldTest, LongTextSlidesToKeepTheCaretInView) {
+    auto& field = Field("mail", {100, 100, 200, 60});
+    Click({150, 130});
+    Type("prenom.nom.de.famille@exemple.fr");
+    auto& label = *field.textComponent();
+    auto& labelRect = static_cast<RectTransform&>(label.transform());
+    auto caretWorld = [&] {
+        return labelRect.LocalToWorld(Vector2{label.CaretX(field.caretPosition()), 0}).x;
+    };
+    EXPECT_LT(labelRect.worldRect().x, 100); // slid left past the field's edge
+    EXPECT_GE(caretWorld(), 105 - 0.01f);
+    EXPECT_LE(caretWorld(), 295 + 0.01f);
+    PressKey(KeyCode::Home);
+    EXPECT_NEAR(labelRect.worldRect().x, 105, 0.01f);
+    field.SetText("court");
+    Step();
+    EXPECT_NEAR(labelRect.worldRect().x, 105, 0.01f);
+}
+
 TEST_F(InputFieldTest, CharacterLimitCountsCharacters) {
     auto& field = Field("pin", {100, 100, 400, 60});
     field.SetCharacterLimit(3);
