@@ -3,6 +3,7 @@
 #include "app/ApplicationQuitter.h"
 #include "app/LowMemoryTrigger.h"
 #include "platform/core/GameObject.h"
+#include "platform/gui/EventSystem.h"
 
 namespace Quillane {
 
@@ -11,6 +12,8 @@ void StartApplicationServices() {
     GameObject::DontDestroyOnLoad(object);
     object.AddComponent<LowMemoryTrigger>();
     object.AddComponent<ApplicationQuitter>();
+    // One pointer and keyboard dispatcher for every scene's canvases.
+    object.AddComponent<EventSystem>();
 }
 
 } // namespace Quillane

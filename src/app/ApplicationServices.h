@@ -2,7 +2,8 @@
 
 namespace Quillane {
 
-// The components that watch the whole run (low memory, quit), on one persistent object "Application".
+// The components that serve the whole run (low memory, quit, the GUI's event system), on one persistent
+// object "Application".
 void StartApplicationServices();
 
 } // namespace Quillane

@@ -2,6 +2,7 @@
 
 #include "app/AccountState.h"
 #include "app/Analytics.h"
+#include "app/ApplicationServices.h"
 #include "app/Loading.h"
 #include "app/OnboardingScreenCloser.h"
 #include "app/SceneTable.h"
@@ -32,6 +33,7 @@ protected:
         OnboardingScreenCloser::HasToGoBackToHub = false;
         AccountState::SetProvider(nullptr);
         RegisterScenes();
+        StartApplicationServices();
         Analytics::Instance().tracked.Subscribe(
             [this](const AnalyticsEvent& event) { events.push_back(event); });
     }

@@ -4,6 +4,8 @@
 #include "app/MicrophonePermission.h"
 #include "app/SceneLabel.h"
 #include "platform/core/GameObject.h"
+#include "platform/gui/RectTransform.h"
+#include "platform/headless/HeadlessPlatform.h"
 
 #include <memory>
 
@@ -77,6 +79,47 @@ TEST_F(HomeTest, ShowPageKeepsExactlyOnePage) {
         EXPECT_EQ(ActivePages(home), 1);
         EXPECT_TRUE(home.pages[static_cast<std::size_t>(page)]->gameObject().activeSelf());
     }
+}
+
+} // namespace
+} // namespace Quillane
+
+namespace Quillane {
+namespace {
+
+// Taps on the welcome page's buttons, as a finger would.
+class HomeTapTest : public AppFixture {
+protected:
+    void Tap(const char* buttonName) {
+        auto* button = GameObject::Find(buttonName);
+        ASSERT_NE(button, nullptr) << buttonName;
+        const Rect r = static_cast<RectTransform&>(button->transform()).worldRect();
+        platform.Tap(r.center());
+    }
+    HeadlessPlatform platform{engine, {1280, 800, QUILLANE_TEST_CONTENT_DIR, 1, true}};
+};
+
+TEST_F(HomeTapTest, WelcomeButtonsOpenTheirPagesAndBack) {
+    SceneManager::LoadScene(SceneLabel::Home);
+    platform.RunFrames(2);
+    Home& home = *GameObject::FindObjectOfType<Home>();
+    const struct {
+        const char* button;
+        EHomePage page;
+    } cases[] = {{"SignInButton", EHomePage::SignIn}, {"CreateAccountButton", EHomePage::CreateAccount}};
+    for (const auto& c : cases) {
+        Tap(c.button);
+        EXPECT_EQ(home.currentPage(), c.page) << c.button;
+        Tap("BackButton");
+        EXPECT_EQ(home.currentPage(), EHomePage::Welcome) << c.button;
+    }
+    EXPECT_EQ(CountEvents("signIn.click"), 1);
+    Tap("NoSignInButton");
+    EXPECT_EQ(CountEvents("noSignIn.click"), 1);
+    EXPECT_TRUE(Loading::IsRunning);
+    for (int i = 0; i < 300 && ActiveScene() != SceneLabel::Skate; ++i)
+        platform.Step();
+    EXPECT_EQ(ActiveScene(), SceneLabel::Skate);
 }
 
 } // namespace
