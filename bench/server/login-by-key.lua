@@ -38,8 +38,4 @@ function response(status, _, body)
     if status == 200 and key then table.insert(keys, key) end
 end
 
-function done(summary, latency, _)
-    io.write(string.format("RESULT requests_per_second=%.0f p99_us=%d errors=%d\n",
-        summary.requests / (summary.duration / 1e6), latency:percentile(99),
-        summary.errors.status + summary.errors.connect + summary.errors.read + summary.errors.write + summary.errors.timeout))
-end
+dofile(debug.getinfo(1, "S").source:sub(2):match("(.*/)") .. "report.lua")

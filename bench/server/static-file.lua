@@ -1,5 +1,5 @@
--- wrk script: the same request size against a static file (the ceiling), with the done() report
--- of the other scripts. Argument: BODY_BYTES, the size of the request body to send along.
+-- wrk script: the same request size against a static file (the ceiling).
+-- Argument: BODY_BYTES, the size of the request body to send along.
 
 local headers = { ["Content-Type"] = "application/json" }
 
@@ -11,8 +11,4 @@ function request()
     return wrk.format("GET", "/answer.json", headers, body)
 end
 
-function done(summary, latency, _)
-    io.write(string.format("RESULT requests_per_second=%.0f p99_us=%d errors=%d\n",
-        summary.requests / (summary.duration / 1e6), latency:percentile(99),
-        summary.errors.status + summary.errors.connect + summary.errors.read + summary.errors.write + summary.errors.timeout))
-end
+dofile(debug.getinfo(1, "S").source:sub(2):match("(.*/)") .. "report.lua")
