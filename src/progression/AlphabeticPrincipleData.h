@@ -11,6 +11,7 @@ namespace Quillane {
 // An alphabetic principle level, as far as menus and the catalogue read it.
 struct AlphabeticPrincipleData : GameDataRecord {
     static constexpr const char* PREFIX = "Alp";
+    std::string_view RecordTypeName() const override { return "AlphabeticPrincipleData"; }
 
     std::string displayName;
     std::vector<AlphabeticPrincipleStep> steps;

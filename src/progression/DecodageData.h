@@ -9,6 +9,7 @@ namespace Quillane {
 // A decoding level; the activity's own members come with the activity.
 struct DecodageData : GameDataRecord {
     static constexpr const char* PREFIX = "Dec";
+    std::string_view RecordTypeName() const override { return "DecodageData"; }
 
     std::string DisplayName;
     std::vector<std::string> m_phonemes;

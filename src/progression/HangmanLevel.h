@@ -10,6 +10,7 @@ namespace Quillane {
 // A word dictation level (GameData/Hangman/Han_0006): its words, played in order.
 struct HangmanLevel : GameDataRecord {
     static constexpr const char* PREFIX = "Han";
+    std::string_view RecordTypeName() const override { return "HangmanLevel"; }
 
     std::string menuName;
     std::vector<std::string> m_phonemes;

@@ -3,6 +3,7 @@
 #include "progression/ELevelType.h"
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace Quillane {
@@ -16,6 +17,8 @@ public:
     virtual std::string MenuDisplayName() const = 0;
     virtual std::vector<std::string> Phonemes() const = 0;
     virtual bool IsValid(ELevelType type) const = 0;
+    // The record type's name, for the record's text form ("Han_0006 (HangmanLevel)").
+    virtual std::string_view RecordTypeName() const = 0;
 };
 
 // Holds the asset name the loader gives (records do not carry their own name).

@@ -9,6 +9,7 @@ namespace Quillane {
 // A memory level; the activity's own members come with the activity.
 struct MemoryData : GameDataRecord {
     static constexpr const char* PREFIX = "Mem";
+    std::string_view RecordTypeName() const override { return "MemoryData"; }
 
     std::string DisplayName;
     std::vector<std::string> m_phonemes;

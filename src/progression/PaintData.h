@@ -9,6 +9,7 @@ namespace Quillane {
 // A drawing prompt; paint trains no phoneme. The activity's own members come with the activity.
 struct PaintData : GameDataRecord {
     static constexpr const char* PREFIX = "Pai";
+    std::string_view RecordTypeName() const override { return "PaintData"; }
 
     std::string m_displayName;
 

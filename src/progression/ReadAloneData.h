@@ -10,6 +10,7 @@ namespace Quillane {
 // The reading activities add their own members.
 struct ReadAloneData : GameDataRecord {
     static constexpr const char* PREFIX = "Rea";
+    std::string_view RecordTypeName() const override { return "ReadAloneData"; }
 
     std::string StoryName;
     bool ReadAloudEnabled = true;

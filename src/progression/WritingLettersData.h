@@ -9,6 +9,7 @@ namespace Quillane {
 // A letter tracing level; the activity's own members come with the activity.
 struct WritingLettersData : GameDataRecord {
     static constexpr const char* PREFIX = "Wri";
+    std::string_view RecordTypeName() const override { return "WritingLettersData"; }
 
     std::string DisplayName;
     std::vector<std::string> m_phonemes;

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "progression/ELevelType.h"
+
+#include <cstdint>
+
+namespace Quillane {
+
+// How every activity finds its level and ends.
+class MiniGameBehaviour {
+public:
+    // The level to play: the cartridge's when one was chosen, else the level session's.
+    static std::int32_t CurrentLevelId();
+    // Forgets a cartridge's level (reporting its end), then LoadNextScene.
+    static void EndSession(bool cancelled, std::int32_t durationScore);
+    // A guest goes back to the hub through the loading screen; otherwise the level session ends.
+    static void LoadNextScene(bool cancelled, std::int32_t durationScore);
+};
+
+} // namespace Quillane
