@@ -183,16 +183,23 @@ void InputField::RefreshLabel() {
     if (auto* placeholder = _placeholder.get()) placeholder->SetEnabled(_text.empty());
 }
 
+Event<bool>& InputField::keyboardRequested() {
+    static Event<bool> event;
+    return event;
+}
+
 void InputField::ActivateInputField() {
     if (_focused || !IsInteractable()) return;
     _focused = true;
     _caret = length();
     _blinkStart = Time::unscaledTime();
+    keyboardRequested().Invoke(true);
 }
 
 void InputField::DeactivateInputField() {
     if (!_focused) return;
     _focused = false;
+    keyboardRequested().Invoke(false);
     onEndEdit.Invoke(_text);
 }
 

@@ -72,6 +72,10 @@ public:
     Event<const std::string&> onEndEdit;
     Event<const std::string&> onSubmit;
 
+    // Raised true when a field starts taking text and false when it stops, so that the platform can
+    // show and hide a touch keyboard (SDL_StartTextInput / SDL_StopTextInput).
+    static Event<bool>& keyboardRequested();
+
     // The character to insert for ch typed at character index pos of text, or 0 to refuse it.
     static char32_t Validate(ContentType type, std::string_view text, size_t pos, char32_t ch);
 

@@ -123,6 +123,16 @@ TEST_F(InputFieldTest, TabMovesToTheNextFieldAndEndsTheEdit) {
                                              "second end b"}));
 }
 
+TEST_F(InputFieldTest, KeyboardIsRequestedWhileAFieldTakesText) {
+    Field("field", {100, 100, 400, 60});
+    std::vector<bool> requests;
+    auto token = InputField::keyboardRequested().Subscribe([&](bool show) { requests.push_back(show); });
+    Click({200, 130});
+    PressKey(KeyCode::Return);
+    InputField::keyboardRequested().Unsubscribe(token);
+    EXPECT_EQ(requests, (std::vector<bool>{true, false}));
+}
+
 TEST_F(InputFieldTest, ClickElsewhereEndsTheEdit) {
     auto& field = Field("field", {100, 100, 400, 60});
     Click({200, 130});
