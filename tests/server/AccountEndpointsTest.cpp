@@ -8,6 +8,7 @@
 #include "backend/wire/IdBodies.h"
 #include "backend/wire/LoginResultBody.h"
 #include "backend/wire/PasswordBodies.h"
+#include "backend/wire/ProfileBodies.h"
 #include "backend/wire/RefreshConnectionKeyBody.h"
 #include "backend/wire/SignInQrBodies.h"
 
@@ -262,6 +263,42 @@ TEST_F(AccountEndpointsTest, ResendingTheValidationMailsANewLink) {
     EXPECT_EQ(_client.Post<ErrorBody>("/api/resendValidation.php", Credentials("nonvalide@exemple.fr", ""))
                   .result.error,
               "already_validated");
+}
+
+TEST_F(AccountEndpointsTest, ASignInQrOpensTheAccountOnAnotherDeviceOnce) {
+    const std::string key = KeyOf("bob@exemple.fr");
+    ProfileAndLoginBody profile;
+    profile.name = "Jules";
+    profile.age = 5;
+    profile.login = "bob@exemple.fr";
+    profile.connectionKey = key;
+    const auto created = _client.Post<UintIdBody>("/api/createProfile.php", profile);
+    ASSERT_EQ(created.status, 200) << created.result.error;
+
+    auto request = WithCredentials<SignInQrCreateBody>(Credentials("bob@exemple.fr", "", key));
+    request.profileId = created.result.id;
+    const auto qr = _client.Post<SignInQrResultBody>("/api/createSignInQr.php", request);
+    ASSERT_EQ(qr.status, 200) << qr.result.error;
+    EXPECT_GT(qr.result.expiresIn, 0);
+
+    const LoginBody byQr("bob@exemple.fr", "", "", qr.result.qrData);
+    const auto signedIn = _client.Post<LoginResultBody>("/api/login.php", byQr);
+    ASSERT_EQ(signedIn.status, 200) << signedIn.result.error;
+    ASSERT_EQ(signedIn.result.profiles.size(), 1u);
+    EXPECT_EQ(signedIn.result.profiles[0].name, "Jules");
+    EXPECT_EQ(_client.Post<LoginResultBody>("/api/login.php", byQr).result.error, "invalid_qr_data");
+
+    // The admin command makes one too; Alice cannot make one for Bob's child.
+    std::string output;
+    ASSERT_EQ(_server->Admin({"make-qr", "bob@exemple.fr", std::to_string(created.result.id)}, "", &output),
+              0);
+    output.pop_back();
+    EXPECT_EQ(_client.Post<LoginResultBody>("/api/login.php", LoginBody("", "", "", output)).status, 200);
+    request =
+        WithCredentials<SignInQrCreateBody>(Credentials("alice@exemple.fr", "", KeyOf("alice@exemple.fr")));
+    request.profileId = created.result.id;
+    EXPECT_EQ(_client.Post<SignInQrResultBody>("/api/createSignInQr.php", request).result.error,
+              "profile_not_found");
 }
 
 TEST(AccountEndpointsLimits, RepeatedFailedSignInsAreRefusedForAWhile) {

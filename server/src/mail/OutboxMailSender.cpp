@@ -3,6 +3,7 @@
 #include "security/Secrets.h"
 
 #include <fcntl.h>
+#include <sodium.h>
 #include <spdlog/spdlog.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -29,6 +30,17 @@ void WriteAll(int fd, const std::string& text) {
     }
 }
 
+// Headers are ASCII: a subject with accents travels as a MIME encoded word.
+std::string EncodeHeader(const std::string& text) {
+    if (std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; }))
+        return text;
+    std::string encoded(sodium_base64_ENCODED_LEN(text.size(), sodium_base64_VARIANT_ORIGINAL), '\0');
+    sodium_bin2base64(encoded.data(), encoded.size(), reinterpret_cast<const unsigned char*>(text.data()),
+                      text.size(), sodium_base64_VARIANT_ORIGINAL);
+    encoded.pop_back(); // the terminating zero
+    return "=?UTF-8?B?" + encoded + "?=";
+}
+
 } // namespace
 
 std::string FormatMail(const Mail& mail, const std::string& from) {
@@ -40,7 +52,7 @@ std::string FormatMail(const Mail& mail, const std::string& from) {
     std::tm utc{};
     gmtime_r(&now, &utc);
     std::strftime(date, sizeof date, "%a, %d %b %Y %H:%M:%S +0000", &utc);
-    std::string text = "From: " + from + "\r\nTo: " + mail.to + "\r\nSubject: " + mail.subject +
+    std::string text = "From: " + from + "\r\nTo: " + mail.to + "\r\nSubject: " + EncodeHeader(mail.subject) +
                        "\r\nDate: " + date +
                        "\r\nMIME-Version: 1.0\r\nContent-Type: text/plain; charset=utf-8\r\n"
                        "Content-Transfer-Encoding: 8bit\r\n\r\n";
