@@ -75,7 +75,7 @@ TTF_Font* FontLibrary::Get(std::string_view family, int pixelSize, bool bold) {
             Log::Warning("Fonts: unknown font \"{}\", using {}", family, DefaultFamily);
         family = DefaultFamily;
     }
-    pixelSize = std::clamp(pixelSize, 1, 1000);
+    pixelSize = std::clamp(pixelSize, 1, MaxPixelSize);
     const auto key = std::make_tuple(std::string(family), pixelSize, bold);
     if (auto it = _fonts.find(key); it != _fonts.end()) return it->second;
 

@@ -21,6 +21,8 @@ public:
     static constexpr std::string_view DefaultFamily = "Andika";
     // Noto Color Emoji has one bitmap strike: glyphs 109 px per em (128 px rows), whatever is asked.
     static constexpr int EmojiStrikeEm = 109;
+    // Sizes asked for are kept within 1..MaxPixelSize.
+    static constexpr int MaxPixelSize = 1000;
 
     explicit FontLibrary(const std::filesystem::path& contentDir = {});
     ~FontLibrary();

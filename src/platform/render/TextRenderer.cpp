@@ -68,13 +68,14 @@ FontMetrics TextRenderer::Metrics(const TextStyle& style) {
 
 TextRenderer::Layout TextRenderer::Arrange(std::string_view utf8, const TextStyle& style) {
     Layout layout;
-    TTF_Font* textFont = _fonts.Get(style.font, style.pixelSize, style.bold);
+    const int pixelSize = std::clamp(style.pixelSize, 1, FontLibrary::MaxPixelSize);
+    TTF_Font* textFont = _fonts.Get(style.font, pixelSize, style.bold);
     if (textFont == nullptr) return layout;
     layout.valid = true;
     layout.metrics = {TTF_FontAscent(textFont), -TTF_FontDescent(textFont), TTF_FontLineSkip(textFont)};
     // Letters the chosen font lacks (Écolier has no Œ) come from Andika, emoji from the emoji font.
     std::vector<TTF_Font*> chain{textFont};
-    if (TTF_Font* fallback = _fonts.Get(FontLibrary::DefaultFamily, style.pixelSize, style.bold);
+    if (TTF_Font* fallback = _fonts.Get(FontLibrary::DefaultFamily, pixelSize, style.bold);
         fallback != nullptr && fallback != textFont)
         chain.push_back(fallback);
     int emojiIndex = -1;
@@ -82,7 +83,7 @@ TextRenderer::Layout TextRenderer::Arrange(std::string_view utf8, const TextStyl
         emojiIndex = static_cast<int>(chain.size());
         chain.push_back(emojiFont);
     }
-    const float emojiScale = static_cast<float>(style.pixelSize) / FontLibrary::EmojiStrikeEm;
+    const float emojiScale = static_cast<float>(pixelSize) / FontLibrary::EmojiStrikeEm;
     const auto hasGlyph = [&chain](int font, char32_t c) {
         return TTF_GlyphIsProvided32(chain[font], c) != 0;
     };

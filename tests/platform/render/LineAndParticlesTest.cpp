@@ -4,6 +4,10 @@
 #include "platform/core/LogCapture.h"
 #include "platform/render/LineRenderer.h"
 #include "platform/render/ParticleSystem.h"
+#include "platform/render/SvgImage.h"
+#include "platform/render/TextMesh.h"
+
+#include <filesystem>
 
 using namespace Quillane;
 using namespace Quillane::Testing;
@@ -164,6 +168,54 @@ TEST_F(RenderPass, ParticlesAreDrawnWhereTheyAre) {
     const Texture frame = Frame();
     EXPECT_GT(PixelAt(frame, 40, 50).g, 200);
     EXPECT_EQ(PixelAt(frame, 80, 50), black);
+}
+
+} // namespace
+
+namespace {
+
+// A scene of every world renderer, kept as a picture for people to look at (build/screenshots/).
+TEST(WorldScreenshot, EveryRendererShowsInOneFrame) {
+    Engine engine;
+    HeadlessPlatform platform(engine, HeadlessPlatform::Options{640, 400});
+    GameObject& cameraObject = GameObject::Create("Main Camera");
+    cameraObject.transform().SetPosition({0, 0, -10});
+    cameraObject.AddComponent<Camera>().SetBackgroundColor(Color{0.85f, 0.93f, 1, 1});
+    auto svg = SvgImage::FromData(
+        "<svg xmlns='http://www.w3.org/2000/svg' width='100' height='100'>"
+        "<circle cx='50' cy='50' r='45' fill='#f4a000' stroke='#7a3b00' stroke-width='6'/></svg>");
+    GameObject& sun = GameObject::Create("sun");
+    sun.transform().SetPosition({-5, 2.5f, 0});
+    sun.AddComponent<SpriteRenderer>().SetSprite(Sprite::Create(svg, 50));
+    TextMesh& word = GameObject::Create("word").AddComponent<TextMesh>();
+    word.SetText("élève 🦊");
+    word.SetCharacterSize(1.2f);
+    word.SetColor(Color{0.2f, 0.2f, 0.5f, 1});
+    word.SetSortingOrder(2);
+    LineRenderer& stroke = GameObject::Create("stroke").AddComponent<LineRenderer>();
+    stroke.SetPositions({{-6, -3, 0}, {-3, -1.5f, 0}, {0, -3, 0}, {3, -1.5f, 0}, {6, -3, 0}});
+    stroke.SetWidth(0.3f, 0.6f);
+    stroke.SetColors(Color::Blue, Color::Green);
+    stroke.SetRound(true);
+    GameObject& sparkles = GameObject::Create("sparkles");
+    sparkles.transform().SetPosition({5, 2.5f, 0});
+    ParticleSystem& particles = sparkles.AddComponent<ParticleSystem>();
+    particles.startColor = Color::Yellow;
+    particles.rateOverTime = 40;
+    platform.RunFrames(30);
+
+    const Texture frame = platform.renderer().ReadPixels();
+    int background = 0;
+    for (int y = 0; y < frame.height(); y += 4)
+        for (int x = 0; x < frame.width(); x += 4)
+            background += PixelAt(frame, x, y) == Rgba{217, 237, 255, 255};
+    const int samples = (frame.width() / 4) * (frame.height() / 4);
+    EXPECT_LT(background, samples * 95 / 100) << "something is drawn";
+    EXPECT_GT(background, samples / 2) << "and not everything";
+    EXPECT_EQ(PixelAt(frame, 120, 100).r, 244) << "the middle of the sun, 40 pixels a unit";
+    const auto folder = std::filesystem::path(QUILLANE_TEST_BINARY_DIR) / "screenshots";
+    std::filesystem::create_directories(folder);
+    EXPECT_TRUE(platform.Screenshot(folder / "render-world.png"));
 }
 
 } // namespace

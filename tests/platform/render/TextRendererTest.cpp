@@ -206,4 +206,14 @@ TEST_F(TextRendererTest, MalformedUtf8StillRenders) {
     EXPECT_TRUE(text.Render("caf\xC3", Style()));
 }
 
+TEST_F(TextRendererTest, SizesOutOfRangeAreKeptInRange) {
+    for (int size : {0, -5}) {
+        const Texture t = text.Render("a🦊", Style("Andika", size));
+        EXPECT_TRUE(t) << size;
+        EXPECT_EQ(text.Measure("a🦊", Style("Andika", size)), text.Measure("a🦊", Style("Andika", 1)));
+    }
+    EXPECT_EQ(text.Measure("a", Style("Andika", 5000)),
+              text.Measure("a", Style("Andika", FontLibrary::MaxPixelSize)));
+}
+
 } // namespace
