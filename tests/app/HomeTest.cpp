@@ -120,6 +120,10 @@ TEST_F(HomeTapTest, WelcomeButtonsOpenTheirPagesAndBack) {
     for (int i = 0; i < 300 && ActiveScene() != SceneLabel::Skate; ++i)
         platform.Step();
     EXPECT_EQ(ActiveScene(), SceneLabel::Skate);
+    platform.RunFrames(2);
+    Tap("HomeButton"); // the placeholder's way back
+    platform.Step();
+    EXPECT_EQ(ActiveScene(), SceneLabel::Home);
 }
 
 } // namespace
