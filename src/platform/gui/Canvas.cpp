@@ -78,9 +78,12 @@ bool Canvas::isRootCanvas() const {
 }
 
 void Canvas::Awake() {
-    if (!dynamic_cast<RectTransform*>(&transform()))
+    if (!dynamic_cast<RectTransform*>(&transform())) {
         Log::Error("Canvas on '{}' needs a RectTransform (GameObject::CreateWithTransform<RectTransform>)",
                    name());
+        return;
+    }
+    UpdateLayout();
 }
 
 void Canvas::UpdateLayout() {

@@ -36,7 +36,8 @@ public:
     RectTransform& rectTransform() const;
     bool isRootCanvas() const;
 
-    // Fits the root to the screen and runs the layout groups and size fitters below.
+    // Fits the root to the screen and runs the layout groups and size fitters below. Done on waking
+    // and before each draw and raycast; a scene builder that reads sizes before then calls it.
     void UpdateLayout();
     void Draw(IRenderer& renderer);
     // The top-most object under a screen point whose graphic catches rays, or null.

@@ -6,7 +6,11 @@
 namespace Quillane {
 
 // 0, 0.5 or 1 across (left to right) and down (top to bottom).
-inline float AnchorColumn(TextAnchor a) { return float(int(a) % 3) * 0.5f; }
-inline float AnchorRow(TextAnchor a) { return float(int(a) / 3) * 0.5f; }
+inline float AnchorColumn(TextAnchor a) {
+    return float(int(a) % 3) * 0.5f;
+}
+inline float AnchorRow(TextAnchor a) {
+    return float(int(a) / 3) * 0.5f;
+}
 
 } // namespace Quillane

@@ -94,6 +94,14 @@ TEST_F(GuiFixture, ScaleAndRotationApplyAroundThePivot) {
     EXPECT_FALSE(box.ContainsWorldPoint({135, 110}));
 }
 
+TEST_F(GuiFixture, NewCanvasCoversTheScreenAtOnce) {
+    engine.SetScreenSize(1024, 768);
+    auto& object = GameObject::CreateWithTransform<RectTransform>("Other");
+    auto& other = object.AddComponent<Canvas>();
+    EXPECT_NEAR(other.rectTransform().worldRect().width, 1024, 1e-3f);
+    EXPECT_NEAR(other.rectTransform().worldRect().height, 768, 1e-3f);
+}
+
 struct ScaleCase {
     int width, height;
     float match;
