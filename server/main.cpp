@@ -73,7 +73,8 @@ int main(int argc, char** argv) {
                    "SMTP server URL (smtp://host:587); password in QUILLANE_SMTP_PASSWORD");
     cli.add_option("--smtp-from", config.smtp.from, "sender address of the mails");
     cli.add_option("--smtp-user", config.smtp.user, "SMTP user name");
-    cli.add_option("--threads", config.threads, "request threads (default: one per core, at least 8)");
+    cli.add_option("--threads", config.threads,
+                   "request threads, one per kept-alive connection (default: 4 per core, at least 64)");
     cli.add_option("--max-body", config.maxBodyBytes, "largest accepted request body in bytes");
     cli.add_option("--login-failures-per-email", config.loginFailuresPerEmail,
                    "failed sign-ins per e-mail per window");

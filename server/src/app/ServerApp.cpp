@@ -26,9 +26,9 @@ std::unique_ptr<MailSender> MakeMailSender(const ServerConfig& config) {
     return std::make_unique<OutboxMailSender>(outbox);
 }
 
+// Connections open lazily, at most one per request thread at once; SQLite needs no more.
 std::size_t ConnectionCount(const ServerConfig& config) {
-    // One per request thread, and a few for the admin commands.
-    return static_cast<std::size_t>(config.threads > 0 ? config.threads : 64) + 2;
+    return static_cast<std::size_t>(config.threads > 0 ? config.threads : 64);
 }
 
 } // namespace

@@ -22,7 +22,7 @@ struct ServerConfig {
     std::string contentDirectory; // level indexes and phoneme groups
     std::string publicUrl;        // base of the links in mails; derived from host and port when empty
     SmtpSettings smtp;
-    int threads = 0; // request threads; 0: one per core, at least 8
+    int threads = 0; // request threads, one per kept-alive connection; 0: 4 per core, at least 64
     std::size_t maxBodyBytes = 1 << 20;
     bool fastPasswordHashing = false; // lowest Argon2id cost, for tests only
 

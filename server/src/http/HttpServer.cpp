@@ -11,10 +11,10 @@ namespace Quillane::Server {
 
 namespace {
 
-// Keep-alive connections each hold a thread: enough of them for a few clients at once.
+// A kept-alive connection holds its thread until it closes: idle clients must not starve the others.
 int ThreadCount(int requested) {
     if (requested > 0) return requested;
-    return std::max(8, static_cast<int>(std::thread::hardware_concurrency()));
+    return std::max(64, 4 * static_cast<int>(std::thread::hardware_concurrency()));
 }
 
 std::string ErrorCodeOf(int status) {

@@ -14,7 +14,7 @@ namespace Quillane::Server {
 
 struct HttpSettings {
     std::size_t maxBodyBytes = 1 << 20;
-    int threads = 0; // 0: one per core, at least 8
+    int threads = 0; // 0: four per core, at least 64
 };
 
 // The HTTP listener: JSON answers for unknown routes, oversized bodies and escaped exceptions.
