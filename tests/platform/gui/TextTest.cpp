@@ -1,7 +1,10 @@
 #include "platform/gui/Text.h"
 #include "GuiFixture.h"
+#include "platform/gui/ContentSizeFitter.h"
 #include "platform/gui/GuiText.h"
 #include "platform/gui/GuiTextMeasurer.h"
+#include "platform/gui/HorizontalLayoutGroup.h"
+#include "platform/gui/LayoutRebuilder.h"
 
 namespace Quillane {
 namespace {
@@ -33,6 +36,32 @@ TEST_F(GuiFixture, LabelPreferredSizeFollowsItsText) {
     float oneLine = label.preferredHeight();
     label.SetText("Maman et papa sont partis au marché acheter des pommes");
     EXPECT_GT(label.preferredHeight(), 2 * oneLine); // wrapped in the 200 units of width
+}
+
+TEST_F(GuiFixture, WordsSizedToTheirTextLineUpInARow) {
+    auto& line = Box(root(), "line", {0, 0, 1000, 80});
+    auto& row = line.gameObject().AddComponent<HorizontalLayoutGroup>();
+    row.SetChildControl(false, false);
+    row.SetChildForceExpand(false, false);
+    row.SetSpacing(12);
+    std::vector<RectTransform*> words;
+    for (std::string word : {"les", "amis", "d'école"}) {
+        auto& label = Add<Text>(line, word, {0, 0, 10, 10});
+        label.SetFontSize(40);
+        label.SetText(word);
+        auto& fitter = label.gameObject().AddComponent<ContentSizeFitter>();
+        fitter.SetHorizontalFit(ContentSizeFitter::FitMode::PreferredSize);
+        fitter.SetVerticalFit(ContentSizeFitter::FitMode::PreferredSize);
+        words.push_back(&label.rectTransform());
+    }
+    LayoutRebuilder::ForceRebuildLayoutImmediate(line);
+    EXPECT_FLOAT_EQ(words[0]->worldRect().x, 0);
+    for (size_t i = 1; i < words.size(); ++i) {
+        Rect before = words[i - 1]->worldRect();
+        EXPECT_GT(before.width, 20);
+        EXPECT_NEAR(words[i]->worldRect().x, before.xMax() + 12, 0.01f);
+    }
+    EXPECT_GT(words[2]->worldRect().width, words[1]->worldRect().width);
 }
 
 TEST_F(GuiFixture, ClickOnALinkReportsItsId) {
