@@ -55,6 +55,7 @@ SDL_Renderer* CreateRenderer(SDL_Window* window, SdlRenderer::Backend backend, b
 
 SdlRenderer::SdlRenderer(SDL_Window* window, Backend backend, bool vsync)
     : _renderer(CreateRenderer(window, backend, vsync)), _textures(_renderer.get()) {
+    ApplyClip();
 }
 
 void SdlRenderer::Destroy::operator()(SDL_Renderer* renderer) const {
@@ -78,6 +79,7 @@ int SdlRenderer::outputHeight() const {
 }
 
 void SdlRenderer::BeginFrame() {
+    _drawCalls = 0;
     _textures.Sweep();
     SetRenderTarget(Texture{});
 }
@@ -93,7 +95,7 @@ void SdlRenderer::Clear(const Color& color) {
 }
 
 void SdlRenderer::DrawTexture(const Texture& texture, const Quad& quad, const Color& tint) {
-    if (ClippedOut() || tint.a <= 0) return;
+    if (ClippedOut() || tint.a <= 0 || OutOfSight(quad.corners)) return;
     SDL_Texture* sdl = _textures.Get(texture);
     if (sdl == nullptr) return;
     const SDL_Color c = ToSdl(tint);
@@ -115,6 +117,7 @@ void SdlRenderer::DrawTexture(const Texture& texture, const Quad& quad, const Co
         else
             SDL_RenderCopyExF(_renderer.get(), sdl, &src, &dst, 0, nullptr,
                               static_cast<SDL_RendererFlip>(flip));
+        ++_drawCalls;
         return;
     }
     const Rect& uv = quad.uv;
@@ -132,6 +135,7 @@ void SdlRenderer::FillRect(const Rect& rect, const Color& color) {
     SDL_SetRenderDrawColor(_renderer.get(), c.r, c.g, c.b, c.a);
     const SDL_FRect r{rect.x, rect.y, rect.width, rect.height};
     SDL_RenderFillRectF(_renderer.get(), &r);
+    ++_drawCalls;
 }
 
 void SdlRenderer::DrawGeometry(const Texture* texture, std::span<const Vertex> vertices,
@@ -150,6 +154,7 @@ void SdlRenderer::DrawGeometry(const Texture* texture, std::span<const Vertex> v
     });
     SDL_RenderGeometry(_renderer.get(), sdl, _vertexScratch.data(), static_cast<int>(_vertexScratch.size()),
                        indices.data(), static_cast<int>(indices.size()));
+    ++_drawCalls;
 }
 
 void SdlRenderer::PushClip(const Rect& rect) {
@@ -177,7 +182,18 @@ void SdlRenderer::PopClip() {
     ApplyClip();
 }
 
+bool SdlRenderer::OutOfSight(std::span<const Vector2> corners) const {
+    float xMin = corners[0].x, xMax = xMin, yMin = corners[0].y, yMax = yMin;
+    for (const Vector2& c : corners) {
+        xMin = std::min(xMin, c.x), xMax = std::max(xMax, c.x);
+        yMin = std::min(yMin, c.y), yMax = std::max(yMax, c.y);
+    }
+    return xMax < _visible.x || yMax < _visible.y || xMin > _visible.x + _visible.w ||
+           yMin > _visible.y + _visible.h;
+}
+
 void SdlRenderer::ApplyClip() {
+    _visible = _clips.empty() ? ClipRect{0, 0, outputWidth(), outputHeight()} : _clips.back();
     if (_clips.empty() || ClippedOut()) {
         // An empty clip is handled by skipping draws: SDL treats an empty rect as no clip.
         SDL_RenderSetClipRect(_renderer.get(), nullptr);

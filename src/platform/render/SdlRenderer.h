@@ -41,9 +41,13 @@ public:
 
     SDL_Renderer* sdlRenderer() const { return _renderer.get(); }
     std::size_t uploadedTextureCount() const { return _textures.size(); }
+    // Drawing calls given to SDL since BeginFrame (what was clipped or off the output is not drawn).
+    int drawCallCount() const { return _drawCalls; }
 
 private:
     void ApplyClip();
+    // Whether a shape with these corners lies wholly outside what can be seen.
+    bool OutOfSight(std::span<const Vector2> corners) const;
     bool ClippedOut() const { return !_clips.empty() && (_clips.back().w <= 0 || _clips.back().h <= 0); }
 
     struct Destroy {
@@ -57,6 +61,9 @@ private:
         int x, y, w, h;
     };
     std::vector<ClipRect> _clips;
+    // What can be seen now: the clip in force, else the whole output.
+    ClipRect _visible{0, 0, 0, 0};
+    int _drawCalls = 0;
     std::vector<SDL_Vertex> _vertexScratch;
 };
 

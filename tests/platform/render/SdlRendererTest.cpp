@@ -212,6 +212,27 @@ TEST_F(SdlRendererTest, PresentedFrameCanStillBeRead) {
     EXPECT_EQ(At(32, 32), (Rgba{255, 0, 0, 255}));
 }
 
+TEST_F(SdlRendererTest, WhatCannotBeSeenIsNotDrawn) {
+    const Texture t = SolidTexture(1, 1, {255, 255, 255, 255});
+    struct Case {
+        Rect where;
+        int calls;
+    };
+    for (const Case& c : {Case{{100, 0, 10, 10}, 0}, Case{{-20, -20, 10, 10}, 0}, Case{{60, 60, 10, 10}, 1},
+                          Case{{-5, 30, 10, 10}, 1}}) {
+        r.BeginFrame();
+        r.DrawTexture(t, c.where);
+        EXPECT_EQ(r.drawCallCount(), c.calls) << c.where.x << "," << c.where.y;
+    }
+    r.BeginFrame();
+    r.PushClip(Rect{0, 0, 16, 16});
+    r.DrawTexture(t, Rect{30, 30, 10, 10});
+    EXPECT_EQ(r.drawCallCount(), 0) << "outside the clip";
+    r.PopClip();
+    r.DrawTexture(t, Rect{30, 30, 10, 10});
+    EXPECT_EQ(r.drawCallCount(), 1);
+}
+
 TEST_F(SdlRendererTest, NonTargetTextureIsRefusedAsATarget) {
     LogCapture log;
     r.SetRenderTarget(SolidTexture(1, 1, {0, 0, 0, 255}));
