@@ -4,6 +4,8 @@
 #include "platform/gui/EventSystem.h"
 #include "platform/gui/Graphic.h"
 
+#include <algorithm>
+
 namespace Quillane {
 
 namespace {
@@ -12,6 +14,8 @@ std::vector<Ref<Selectable>>& Registry() {
     static std::vector<Ref<Selectable>> registry;
     return registry;
 }
+
+std::uint64_t createdCount = 0;
 
 } // namespace
 
@@ -30,11 +34,16 @@ void Selectable::OnDisable() {
     _hasSelection = false;
 }
 
+Selectable::Selectable() : _creation(++createdCount) {
+}
+
 std::vector<Selectable*> Selectable::AllSelectables() {
     std::erase_if(Registry(), [](const Ref<Selectable>& r) { return !r; });
     std::vector<Selectable*> found;
     for (auto& r : Registry())
         if (r->isActiveAndEnabled() && r->IsInteractable()) found.push_back(r.get());
+    std::sort(found.begin(), found.end(),
+              [](Selectable* a, Selectable* b) { return a->_creation < b->_creation; });
     return found;
 }
 

@@ -4,6 +4,7 @@
 #include "platform/core/Ref.h"
 #include "platform/gui/EventHandlers.h"
 
+#include <cstdint>
 #include <vector>
 
 namespace Quillane {
@@ -34,6 +35,8 @@ class Selectable : public Component,
                    public IDeselectHandler {
 public:
     enum class SelectionState { Normal, Highlighted, Pressed, Selected, Disabled };
+
+    Selectable();
 
     bool interactable() const { return _interactable; }
     void SetInteractable(bool value);
@@ -75,6 +78,7 @@ private:
     bool _hasSelection = false;
     bool _lastInteractable = true;
     SelectionState _shown = SelectionState::Normal;
+    std::uint64_t _creation; // Tab order: hiding and showing a panel keeps its place
 };
 
 } // namespace Quillane

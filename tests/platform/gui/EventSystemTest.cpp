@@ -158,6 +158,16 @@ TEST_F(GuiFixture, TabSelectsButtonsInOrderAndEnterPressesTheSelectedOne) {
     EXPECT_EQ(clicked, (std::vector<std::string>{"first", "third", "first"}));
 }
 
+TEST_F(GuiFixture, TabOrderSurvivesHidingAndShowing) {
+    std::vector<GameObject*> buttons;
+    for (std::string name : {"a", "b", "c"})
+        buttons.push_back(&Add<Button>(root(), name, {0, 0, 10, 10}).gameObject());
+    buttons[0]->SetActive(false);
+    buttons[0]->SetActive(true);
+    PressKey(KeyCode::Tab);
+    EXPECT_EQ(events->currentSelectedGameObject(), buttons[0]);
+}
+
 TEST_F(GuiFixture, MouseHoverHighlightsAndLeavingRestores) {
     auto& button = Add<Button>(root(), "button", {0, 0, 100, 100});
     auto& image = button.gameObject().AddComponent<Image>();
