@@ -8,6 +8,7 @@
 #include "platform/core/Scene.h"
 #include "platform/gui/RawImage.h"
 #include "platform/gui/RectTransform.h"
+#include "ui/ParentFitter.h"
 
 namespace Quillane {
 
@@ -17,6 +18,7 @@ void BuildSplashScene(Scene& scene) {
     RectTransform& video = ShellUi::CreateFill(canvas, "Video");
     auto& image = video.gameObject().AddComponent<RawImage>();
     image.SetRaycastTarget(false);
+    video.gameObject().AddComponent<ParentFitter>().envelope = false;
 
     GameObject& splash = GameObject::Create("Splash", scene);
     auto& player = splash.AddComponent<SplashScreenVideoPlayer>();

@@ -4,6 +4,8 @@
 #include "platform/core/Time.h"
 #include "platform/gui/RawImage.h"
 #include "platform/io/Resources.h"
+#include "platform/render/Camera.h"
+#include "ui/ParentFitter.h"
 
 namespace Quillane {
 
@@ -15,6 +17,9 @@ void SplashScreenVideoPlayer::Awake() {
         Log::Error("Splash video unreadable, skipping it: {}", error);
         return;
     }
+    // The picture keeps the video's proportions; the camera's cream fills the rest of the screen.
+    if (auto* fitter = target ? target->GetComponent<ParentFitter>() : nullptr)
+        fitter->aspect = static_cast<float>(_decoder->width()) / static_cast<float>(_decoder->height());
     _hasPending = _decoder->NextFrame(_pending, _pendingTime);
     if (!_hasPending) Log::Error("Splash video {} has no frame, skipping it", videoFile.string());
 }
@@ -34,16 +39,22 @@ void SplashScreenVideoPlayer::Update() {
         std::swap(_pending, _shown);
         const double shownTime = _pendingTime;
         shown = true;
+        // The picture keeps the video's proportions; the camera's cream fills the rest of the screen.
+        if (auto* fitter = target ? target->GetComponent<ParentFitter>() : nullptr)
+            fitter->aspect = static_cast<float>(_decoder->width()) / static_cast<float>(_decoder->height());
         _hasPending = _decoder->NextFrame(_pending, _pendingTime);
         _endTime =
             _hasPending ? _pendingTime : shownTime + (shownTime > 0.0 ? shownTime - _previousTime : 0.0);
         _previousTime = shownTime;
     }
     if (shown) {
-        if (_texture)
+        if (_texture) {
             _texture.UpdatePixels(_shown);
-        else
+        } else {
             _texture = Texture::FromPixels(_decoder->width(), _decoder->height(), _shown);
+            // The bands around a video of another shape than the screen take its own edge colour.
+            if (Camera* camera = Camera::main()) camera->SetBackgroundColor(_texture.GetPixel(0, 0));
+        }
         if (target) target->SetTexture(_texture);
     }
     if (!_hasPending && _time >= _endTime) Finish();
