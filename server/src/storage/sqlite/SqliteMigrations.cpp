@@ -2,9 +2,7 @@
 
 #include "storage/sqlite/SqliteDatabase.h"
 
-#include <algorithm>
 #include <chrono>
-#include <stdexcept>
 
 namespace Quillane::Server {
 
@@ -15,15 +13,7 @@ void ApplySqliteMigrations(SqliteDatabase& database, std::string_view module,
                               " module TEXT NOT NULL, version INTEGER NOT NULL, applied_at INTEGER NOT NULL,"
                               " PRIMARY KEY (module, version))");
     });
-    std::vector<const SqliteMigration*> ordered;
-    for (const auto& migration : migrations)
-        ordered.push_back(&migration);
-    std::sort(ordered.begin(), ordered.end(), [](auto* a, auto* b) { return a->version < b->version; });
-    for (std::size_t i = 1; i < ordered.size(); ++i)
-        if (ordered[i]->version == ordered[i - 1]->version)
-            throw std::logic_error("two migrations share a version in module " + std::string(module));
-
-    for (const SqliteMigration* migration : ordered) {
+    for (const Migration* migration : InVersionOrder(migrations, module)) {
         database.Write([&](SqliteConnection& connection) {
             auto applied =
                 connection.Prepare("SELECT 1 FROM schema_migrations WHERE module = ? AND version = ?");

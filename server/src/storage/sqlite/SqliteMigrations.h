@@ -1,6 +1,7 @@
 #pragma once
 
-#include <string>
+#include "storage/Migration.h"
+
 #include <string_view>
 #include <vector>
 
@@ -8,12 +9,7 @@ namespace Quillane::Server {
 
 class SqliteDatabase;
 
-// One step of a module's schema. Versions of a module start at 1 and only grow; a released
-// step is never edited, a change is a new step.
-struct SqliteMigration {
-    int version;
-    std::string sql;
-};
+using SqliteMigration = Migration;
 
 // Applies the steps of `module` not yet recorded in the schema_migrations table, each in its own
 // write transaction, in version order. Safe to run from several processes at once.
