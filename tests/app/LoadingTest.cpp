@@ -68,7 +68,8 @@ TEST_F(LoadingTest, BarStaysBelowTheActivationPointThenTheTargetReplacesEverythi
     EXPECT_EQ(SceneManager::GetSceneByName(SceneLabel::Home), nullptr);
     EXPECT_EQ(SceneManager::sceneCount(), 1);
     // The recorded index leads back to where the loading screen was called from.
-    EXPECT_EQ(SceneManager::GetSceneNameByBuildIndex(Loading::PreviousScene), SceneLabel::Home);
+    SceneManager::LoadScene(Loading::PreviousScene); // as the overlay's home button does
+    EXPECT_EQ(ActiveScene(), SceneLabel::Home);
 }
 
 TEST_F(LoadingTest, ShowsTheCurrentProfilesAnimalClampedToTheList) {
