@@ -2,6 +2,7 @@
 // 1280 × 800), as a whole process and in-process (engine, scenes, platform, one frame).
 #include "app/SceneTable.h"
 #include "platform/core/Engine.h"
+#include "platform/core/Log.h"
 #include "platform/core/SceneManager.h"
 #include "platform/headless/HeadlessPlatform.h"
 #include "platform/io/Resources.h"
@@ -86,4 +87,11 @@ BENCHMARK(HomeFrame)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    // Only the figures: the game's information lines would drown them.
+    Quillane::Log::Logger().set_level(spdlog::level::warn);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,5 +1,6 @@
 #include "app/ChangeSceneButton.h"
 
+#include "platform/core/Ref.h"
 #include "platform/core/SceneManager.h"
 #include "platform/gui/Button.h"
 
@@ -7,7 +8,10 @@ namespace Quillane {
 
 void ChangeSceneButton::Start() {
     if (auto* button = GetComponent<Button>())
-        button->onClick.Subscribe([this] { SceneManager::LoadScene(sceneName); });
+        // The button may outlive this component: the handle goes empty with it.
+        button->onClick.Subscribe([self = Ref<ChangeSceneButton>(*this)] {
+            if (self) SceneManager::LoadScene(self->sceneName);
+        });
 }
 
 } // namespace Quillane

@@ -1,6 +1,7 @@
 #include "app/OnboardingSkipButton.h"
 
 #include "app/Analytics.h"
+#include "platform/core/Ref.h"
 #include "platform/gui/Button.h"
 #include "ui/ScreenSequencer.h"
 
@@ -9,7 +10,10 @@
 namespace Quillane {
 
 void OnboardingSkipButton::Start() {
-    if (auto* button = GetComponent<Button>()) button->onClick.Subscribe([this] { Skip(); });
+    if (auto* button = GetComponent<Button>())
+        button->onClick.Subscribe([self = Ref<OnboardingSkipButton>(*this)] {
+            if (self) self->Skip();
+        });
 }
 
 void OnboardingSkipButton::Skip() {

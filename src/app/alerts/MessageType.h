@@ -1,0 +1,14 @@
+#pragma once
+
+#include "app/alerts/EMessageType.h"
+#include "platform/core/Math.h"
+
+namespace Quillane {
+
+// The colour of one kind of alert message.
+struct MessageType {
+    Color color = Color::Black;
+    EMessageType eMessageType = EMessageType::Error;
+};
+
+} // namespace Quillane
