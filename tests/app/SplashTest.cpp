@@ -9,6 +9,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <unistd.h>
 
 namespace Quillane {
 namespace {
@@ -29,8 +30,7 @@ protected:
 
 TEST_F(SplashTest, AMissingOrBrokenVideoGoesHomeAtOnce) {
     const auto broken =
-        std::filesystem::temp_directory_path() /
-        ("quillane-broken-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + ".mp4");
+        std::filesystem::temp_directory_path() / ("quillane-broken-" + std::to_string(::getpid()) + ".mp4");
     std::ofstream(broken) << "not a video at all";
     for (const auto& video : {std::filesystem::path("/nonexistent/splash.mp4"), broken}) {
         events.clear();
