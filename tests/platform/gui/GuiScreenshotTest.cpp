@@ -6,6 +6,7 @@
 #include "platform/gui/CanvasGroup.h"
 #include "platform/gui/EventSystem.h"
 #include "platform/gui/Image.h"
+#include "platform/gui/InputField.h"
 #include "platform/gui/Mask.h"
 #include "platform/gui/RectTransform.h"
 #include "platform/gui/Text.h"
@@ -138,6 +139,35 @@ TEST_F(GuiScreenshot, FillsAndGroupOpacity) {
     EXPECT_FALSE(isBlack(400, 75));
     Color grey = Pixel(frame, 100, 350);
     EXPECT_NEAR(grey.r, 0.5f, 0.05f);
+}
+
+TEST_F(GuiScreenshot, FocusedInputFieldShowsItsCaretAfterTheText) {
+    auto& root = canvas->rectTransform();
+    Add<Image>(root, "background", {0, 0, 1280, 800}).SetColor(Color::White);
+    GameObject::Create("EventSystem").AddComponent<EventSystem>();
+    auto& field = Add<InputField>(root, "field", {100, 500, 800, 100});
+    field.gameObject().AddComponent<Image>().SetColor({0.9f, 0.9f, 0.9f, 1});
+    auto& label = Add<Text>(static_cast<RectTransform&>(field.transform()), "text", {20, 10, 760, 80});
+    label.SetFontSize(60);
+    label.SetAlignment(TextAnchor::MiddleLeft);
+    label.SetColor(Color::Black);
+    field.SetTextComponent(&label);
+    field.SetCaretColor(Color::Red);
+    field.SetCaretBlinkRate(0);
+    field.SetText("Zoé");
+    field.Select();
+    Texture frame = Shoot("gui_input.png");
+    ASSERT_TRUE(frame);
+    // Screen rows 100..150 cross the field; the caret is red, the text black and left of it.
+    int caretX = -1, lastDark = -1;
+    for (int x = 0; x < Width; ++x) {
+        Color c = Pixel(frame, x, 125);
+        if (c.r > 0.8f && c.g < 0.2f && caretX < 0) caretX = x;
+        if (c.r < 0.3f && c.g < 0.3f) lastDark = x;
+    }
+    EXPECT_GT(lastDark, 60);         // the text starts at screen x 60
+    EXPECT_GT(caretX, lastDark - 5); // right after the last letter
+    EXPECT_LT(caretX, lastDark + 20);
 }
 
 // The scripted pointer is a finger.
