@@ -27,6 +27,7 @@ public:
     Engine& engine() override { return _engine; }
     IRenderer& renderer() override { return _window.renderer(); }
     RenderSystem& renderSystem() override { return *_renderSystem; }
+    SdlWindow& window() { return _window; }
     int Run() override;
     bool Screenshot(const std::filesystem::path& path) override;
 

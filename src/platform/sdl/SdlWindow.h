@@ -18,6 +18,8 @@ public:
         std::string title = "Quillane";
         bool resizable = true;
         bool hidden = false;
+        // Draw at the screen's own pixel density (Retina, phones); events are scaled to match.
+        bool highDpi = true;
         SdlRenderer::Backend backend = SdlRenderer::Backend::Accelerated;
         bool vsync = true;
     };

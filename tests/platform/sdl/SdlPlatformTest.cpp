@@ -70,6 +70,16 @@ TEST_F(SdlPlatformTest, OpensTheDefaultWindowSize) {
     EXPECT_EQ(engine.screenHeight(), 800);
 }
 
+TEST_F(SdlPlatformTest, ResizingTheWindowResizesTheScreen) {
+    SDL_SetWindowSize(platform.window().window(), 640, 480);
+    platform.RunFrame();
+    EXPECT_EQ(engine.screenWidth(), 640);
+    EXPECT_EQ(engine.screenHeight(), 480);
+    Push(Button(SDL_MOUSEBUTTONDOWN, 0, 0));
+    platform.RunFrame();
+    EXPECT_EQ(probe.position, (Vector2{0, 480})) << "the top-left corner";
+}
+
 TEST_F(SdlPlatformTest, MouseReachesInputWithTheOriginBottomLeft) {
     Push(Button(SDL_MOUSEBUTTONDOWN, 100, 50));
     ASSERT_TRUE(platform.RunFrame());
