@@ -2,29 +2,16 @@
 
 #include "platform/render/RenderSystem.h"
 
+#include <algorithm>
 #include <cmath>
-#include <memory>
 
 namespace Quillane {
 
-namespace {
-
-TextRenderer* used = nullptr;
-
-TextRenderer& Own() {
-    static FontLibrary fonts;
-    static TextRenderer renderer(fonts);
-    return renderer;
-}
-
-} // namespace
-
 TextRenderer& GuiText::Renderer() {
-    return used ? *used : Own();
-}
-
-void GuiText::Use(TextRenderer* renderer) {
-    used = renderer;
+    if (auto* system = RenderSystem::TryCurrent()) return system->text();
+    static FontLibrary fonts;
+    static TextRenderer own(fonts);
+    return own;
 }
 
 TextStyle GuiText::StyleFor(const TextFace& face, float scale, Color color) {

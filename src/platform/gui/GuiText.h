@@ -5,13 +5,11 @@
 
 namespace Quillane {
 
-// The fonts GUI labels draw and measure with: the one given with Use, else the render system's,
-// else one of the GUI's own over the system fonts, made on first use.
+// The fonts GUI labels draw and measure with: the render system's, else (no render system, as in
+// logic tests) one of the GUI's own over the system fonts, made on first use.
 class GuiText {
 public:
     static TextRenderer& Renderer();
-    // The application's renderer (null returns to the GUI's own); it must outlive its use here.
-    static void Use(TextRenderer* renderer);
     static TextStyle StyleFor(const TextFace& face, float scale, Color color);
 };
 
