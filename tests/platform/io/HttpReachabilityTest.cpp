@@ -25,9 +25,9 @@ bool Settle(Engine& engine, HttpReachability& probe) {
 }
 
 TEST(HttpReachabilityTest, AnyAnswerIsReachableAndARefusedConnectionIsNot) {
-    Engine engine;
     Quillane::Testing::StubServer server; // no route: every GET is a 404
     server.Start();
+    Engine engine; // made after the server, so its kept-alive connection closes first
     const std::string url = server.Url("/");
 
     HttpReachability up([url] { return url; }, 2s, 0ms);
