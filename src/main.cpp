@@ -3,6 +3,7 @@
 #include "app/AppSettings.h"
 #include "app/ApplicationServices.h"
 #include "app/SceneTable.h"
+#include "backend/BackendServices.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/SceneManager.h"
@@ -84,6 +85,7 @@ int main(int argc, char** argv) {
     Engine engine;
     RegisterScenes();
     StartApplicationServices();
+    StartBackendServices();
 
     if (headless) {
         HeadlessPlatform platform(engine, {width, height, contentDir, frames, false});
