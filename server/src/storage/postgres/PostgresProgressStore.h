@@ -1,0 +1,54 @@
+#pragma once
+
+#include "domain/ProgressStore.h"
+
+namespace Quillane::Server {
+
+class PostgresDatabase;
+
+// The progress tables in the server's PostgreSQL database; the schema is migrated when the store is
+// made. Closes lock their session or sequence row, so a close sent twice at once, to one instance
+// or two, grants once.
+class PostgresProgressStore final : public ProgressStore {
+public:
+    explicit PostgresProgressStore(PostgresDatabase& database);
+
+    std::optional<uint32_t> CreateProfile(uint32_t accountId, const ProfileRecord& profile, int64_t now,
+                                          int32_t maxProfiles) override;
+    std::vector<ProfileRecord> ProfilesOf(uint32_t accountId) override;
+    bool OwnsProfile(uint32_t accountId, uint32_t profileId) override;
+    void SetLook(uint32_t profileId, const std::vector<WornPiece>& worn,
+                 uint32_t avatarCharacterIndex) override;
+
+    uint64_t CreateProfileSession(uint32_t profileId, const std::string& deviceUuid, int64_t now) override;
+    CloseStatus UpdateProfileSession(uint32_t profileId, uint64_t sessionId, bool closed,
+                                     int64_t now) override;
+    int32_t LastProfileSessionDuration(uint32_t profileId) override;
+
+    InventoryRecord Inventory(uint32_t profileId) override;
+    std::set<SkinPiece> UnlockedPieces(uint32_t profileId) override;
+    void UseConsumable(uint32_t profileId, uint32_t consumable, int32_t used) override;
+
+    ProfileProgress Progress(uint32_t profileId) override;
+    std::vector<PlayedLevel> History(uint32_t profileId) override;
+    ReadAloneStats ReadAloneStatsOf(uint32_t profileId) override;
+
+    uint64_t CreateLevelSession(uint32_t profileId, LevelKey level, int64_t now,
+                                int64_t sequenceWindow) override;
+    bool AddMistake(uint32_t accountId, uint64_t sessionId, uint32_t step, int32_t time,
+                    const std::string& description, int64_t now, int32_t maxMistakes) override;
+    CloseResult EndLevelSession(uint32_t profileId, uint64_t sessionId, const LevelEnd& end, int64_t now,
+                                const LevelScorer& scorer, const RewardDraw& draw) override;
+
+    uint64_t CreateLevelSequence(uint32_t profileId, int64_t now) override;
+    CloseResult CloseLevelSequence(uint32_t profileId, uint64_t sequenceId, bool cancelled, int64_t now,
+                                   const RewardDraw& draw) override;
+
+    void AddAnalyticsEvent(const std::string& type, const std::string& name, uint32_t accountId,
+                           uint32_t profileId, const std::string& parametersJson, int64_t now) override;
+
+private:
+    PostgresDatabase& _database;
+};
+
+} // namespace Quillane::Server
