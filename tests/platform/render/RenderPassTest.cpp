@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <stdexcept>
 
 #include "RenderPassFixture.h"
@@ -8,6 +9,7 @@
 #include "platform/core/LogCapture.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Capture.h"
+#include "platform/render/QuadRenderer.h"
 #include "platform/render/ScreenLayer.h"
 #include "platform/render/SortingGroup.h"
 #include "platform/render/SortingLayer.h"
@@ -176,6 +178,51 @@ TEST_F(RenderPass, SvgSpriteIsRasterizedAtTheSizeItIsDrawn) {
     object.transform().SetLocalScale({0.5f, 0.5f, 1});
     Frame();
     EXPECT_LE(svg->ForWidth(20).width(), 23) << "half the size, half the raster";
+}
+
+struct TilingCase {
+    const char* name;
+    Vector2 scale, offset;
+    // Colours at four points across the middle of a 16-unit quad (x = -6, -2, 2, 6).
+    std::array<Rgba, 4> across;
+};
+
+void PrintTo(const TilingCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class Tiling : public RenderPass, public testing::WithParamInterface<TilingCase> {};
+
+TEST_P(Tiling, TextureRepeatsAndScrolls) {
+    QuadRenderer& quad = GameObject::Create("background").AddComponent<QuadRenderer>();
+    quad.transform().SetLocalScale({16, 10, 1});
+    quad.SetTexture(Halves()); // left half red, right half blue
+    quad.SetTextureScale(GetParam().scale);
+    quad.SetTextureOffset(GetParam().offset);
+    const Texture frame = Frame();
+    const int xs[4] = {20, 60, 100, 140};
+    for (int i = 0; i < 4; ++i)
+        EXPECT_EQ(PixelAt(frame, xs[i], 50), GetParam().across[i]) << "point " << i;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, Tiling,
+    testing::Values(TilingCase{"Once", {1, 1}, {0, 0}, {red, red, blue, blue}},
+                    TilingCase{"Twice", {2, 1}, {0, 0}, {red, blue, red, blue}},
+                    TilingCase{"HalfShifted", {1, 1}, {0.5f, 0}, {blue, blue, red, red}},
+                    TilingCase{"QuarterShifted", {1, 1}, {0.25f, 0}, {red, blue, blue, red}},
+                    TilingCase{"NegativeOffset", {1, 1}, {-0.5f, 0}, {blue, blue, red, red}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(RenderPass, AbsurdTilingIsCapped) {
+    QuadRenderer& quad = GameObject::Create("background").AddComponent<QuadRenderer>();
+    quad.transform().SetLocalScale({16, 10, 1});
+    quad.SetTexture(Halves());
+    quad.SetTextureScale({1e9f, 1});
+    Frame();
+    auto& renderer = static_cast<SdlRenderer&>(platform.renderer());
+    EXPECT_LE(renderer.drawCallCount(), QuadRenderer::MaxRepeats + 1);
+    EXPECT_GT(renderer.drawCallCount(), 0);
 }
 
 TEST_F(RenderPass, CullingMaskHidesLayers) {
