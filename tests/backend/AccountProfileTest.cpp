@@ -8,6 +8,7 @@
 #include "backend/AccountSession.h"
 #include "backend/ConnectionKeyStore.h"
 #include "backend/CustomizationId.h"
+#include "backend/ProfileNameGetter.h"
 #include "platform/core/SceneManager.h"
 #include "platform/core/Time.h"
 
@@ -77,6 +78,14 @@ TEST_F(AccountProfileTest, StartSessionBuildsTheProfilesStoresTheKeyAndOpensTheS
     std::ifstream settings(SettingsStore::Main().path());
     const std::string text((std::istreambuf_iterator<char>(settings)), {});
     EXPECT_EQ(text.find("cle-neuve"), std::string::npos);
+}
+
+TEST_F(AccountProfileTest, TheNameToAddressIsTheCurrentProfilesElseTheFirstsElseEmpty) {
+    EXPECT_EQ(ProfileNameGetter::GetProfileName(_rig.account()), "");
+    SignIn();
+    EXPECT_EQ(ProfileNameGetter::GetProfileName(_rig.account()), "Léa");
+    _rig.account().SetCurrentProfile(_rig.account().GetProfile(1), false);
+    EXPECT_EQ(ProfileNameGetter::GetProfileName(_rig.account()), "Noé");
 }
 
 TEST_F(AccountProfileTest, ChoosingProfilesClosesTheOldSessionCancelsTheLevelAndLoadsTheHub) {

@@ -8,6 +8,7 @@
 #include "app/Analytics.h"
 #include "backend/AccountErrorTexts.h"
 #include "backend/ConnectionKeyStore.h"
+#include "backend/MiniGameAnalytics.h"
 #include "platform/core/LogCapture.h"
 
 #include <boost/json.hpp>
@@ -147,6 +148,7 @@ TEST_F(RequestLayerTest, AnalyticsEventsCarryTheIdsOfTheAccountAndProfileOrZero)
     _rig.account().AddProfile(profile);
     _rig.account().SetCurrentProfile(profile, false);
     Analytics::Instance().TrackScreenVisit("Skate");
+    MiniGameAnalytics::TrackStartEvent("Hangman", MiniGameAnalytics::LevelText("Han_0006", "HangmanData"));
     ASSERT_TRUE(_rig.PumpUntilIdle());
 
     std::vector<std::string> analytics;
@@ -157,7 +159,8 @@ TEST_F(RequestLayerTest, AnalyticsEventsCarryTheIdsOfTheAccountAndProfileOrZero)
         (std::vector<std::string>{
             R"({"type":"event","name":"application.start","accountId":0,"profileId":0,"parameters":[]})",
             R"({"type":"event","name":"onboarding.skip.click","accountId":42,"profileId":0,"parameters":[{"name":"skippedScreenId","value":"2"}]})",
-            R"({"type":"screen","name":"Skate","accountId":42,"profileId":7,"parameters":[]})"}));
+            R"({"type":"screen","name":"Skate","accountId":42,"profileId":7,"parameters":[]})",
+            R"j({"type":"event","name":"activity.start","accountId":42,"profileId":7,"parameters":[{"name":"level","value":"Han_0006 (HangmanData)"},{"name":"miniGame","value":"Hangman"}]})j"}));
 }
 
 // An intermediate server's HTML page cannot be read: the modal holds the queue (the error report too)
