@@ -8,9 +8,13 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
 #include <fstream>
 #include <memory>
 #include <sstream>
+#include <thread>
+#include <vector>
 
 namespace {
 
@@ -96,6 +100,45 @@ TEST(ServerOperations, TheLogNeverHoldsPasswordsKeysOrMailedSecrets) {
     EXPECT_NE(log.find("mail to log@exemple.fr"), std::string::npos);
     for (const std::string& secret : {std::string(PASSWORD), std::string("Mauvais123!"), key, link})
         EXPECT_EQ(log.find(secret), std::string::npos) << secret;
+}
+
+TEST(ServerOperations, AStopUnderLoadFinishesWhatItTookAndExitsCleanly) {
+    ServerProcess server;
+    ASSERT_EQ(
+        server.Admin({"create-account", "charge@exemple.fr", "--validated"}, std::string(PASSWORD) + "\n"),
+        0);
+    std::string key;
+    {
+        ApiClient client(server.Port());
+        key = client
+                  .Post<QuillaneAPI::LoginResultBody>("/api/login.php",
+                                                      Credentials("charge@exemple.fr", PASSWORD))
+                  .result.connectionKey;
+    }
+    std::atomic<bool> stopping{false};
+    std::atomic<int> answered{0}, broken{0};
+    std::vector<std::thread> clients;
+    for (int c = 0; c < 4; ++c)
+        clients.emplace_back([&] {
+            ApiClient client(server.Port());
+            while (!stopping) {
+                // Each one writes a new account session.
+                const auto answer =
+                    client.PostRaw("/api/createAccountSession.php", R"({"deviceUuid":"d"})", key);
+                if (answer.status == 0) break; // refused: the server is going away
+                boost::system::error_code error;
+                boost::json::parse(answer.body, error);
+                (answer.status == 200 && !error ? answered : broken)++;
+            }
+        });
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (answered < 50 && broken == 0 && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::yield();
+    EXPECT_EQ(server.Stop(), 0);
+    stopping = true;
+    for (auto& client : clients)
+        client.join();
+    EXPECT_EQ(broken, 0);
 }
 
 TEST(ServerOperations, HelpAndBadArgumentsExitWithoutServing) {
