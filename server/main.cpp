@@ -2,6 +2,7 @@
 
 #include "app/AdminCommands.h"
 #include "app/ServerApp.h"
+#include "storage/ServerStorage.h"
 
 #include <CLI/CLI.hpp>
 #include <spdlog/sinks/stdout_color_sinks.h>
@@ -18,7 +19,11 @@ using namespace Quillane::Server;
 namespace {
 
 void AddServerOptions(CLI::App& command, ServerConfig& config) {
-    command.add_option("--db", config.databasePath, "SQLite database file (created when missing)")
+    command
+        .add_option(
+            "--db", config.databasePath,
+            "SQLite database file (created when missing) or postgresql:// URL (password from PGPASSWORD"
+            " or a password file, never in the URL)")
         ->required();
     command.add_option("--outbox", config.outboxDirectory,
                        "folder of the outgoing mails (default: beside the database)");
@@ -40,6 +45,7 @@ int Serve(ServerConfig config) {
     ServerApp app(std::move(config));
     const int port = app.Bind();
     std::cout << "listening on " << app.Config().host << ":" << port << std::endl;
+    spdlog::info("database {}", RedactDatabase(app.Config().databasePath));
     spdlog::info("listening on {}:{}{}", app.Config().host, port,
                  app.Config().dev ? " (dev: accounts validated at once)" : "");
     std::thread stopper([&app, signals] {
@@ -113,8 +119,7 @@ int main(int argc, char** argv) {
         if (!admin->parsed()) return Serve(config);
         if (listOutbox->parsed()) {
             std::string outbox = config.outboxDirectory;
-            if (outbox.empty())
-                outbox = (std::filesystem::path(config.databasePath).parent_path() / "outbox").string();
+            if (outbox.empty()) outbox = DefaultOutbox(config.databasePath);
             return AdminListOutbox(outbox, std::cout);
         }
         ServerApp app(config);

@@ -7,9 +7,10 @@
 #include "mail/MailSender.h"
 #include "security/Authenticator.h"
 #include "storage/AccountStore.h"
-#include "storage/sqlite/SqliteDatabase.h"
 
 namespace Quillane::Server {
+
+class ProgressStore;
 
 // What every module's handlers are given. All references outlive the modules.
 struct ServerContext {
@@ -17,7 +18,7 @@ struct ServerContext {
     const Clock& clock;
     Router& router;
     MailSender& mail;
-    SqliteDatabase& database; // for the modules' own SQLite stores
+    ProgressStore& progress; // profiles and play, on the server's database (SQLite or PostgreSQL)
     AccountStore& accounts;
     Authenticator& auth;
     ProfileDirectory* profiles = nullptr; // set by the profiles module

@@ -22,7 +22,7 @@ std::unique_ptr<MailSender> MakeMailSender(const ServerConfig& config) {
         return std::make_unique<SmtpMailSender>(config.smtp, password ? password : "");
     }
     std::filesystem::path outbox = config.outboxDirectory;
-    if (outbox.empty()) outbox = std::filesystem::path(config.databasePath).parent_path() / "outbox";
+    if (outbox.empty()) outbox = DefaultOutbox(config.databasePath);
     return std::make_unique<OutboxMailSender>(outbox);
 }
 
@@ -35,12 +35,13 @@ std::size_t ConnectionCount(const ServerConfig& config) {
 
 ServerApp::ServerApp(ServerConfig config, std::unique_ptr<Clock> clock)
     : _config(std::move(config)), _clock(clock ? std::move(clock) : std::make_unique<SystemClock>()),
-      _database(_config.databasePath, ConnectionCount(_config)), _accountStore(_database),
+      _storage(OpenServerStorage(_config.databasePath, ConnectionCount(_config))),
       _mail(MakeMailSender(_config)), _passwords(_config.fastPasswordHashing),
-      _auth(_accountStore, _passwords, *_clock, _config),
+      _auth(_storage->Accounts(), _passwords, *_clock, _config),
       _http(HttpSettings{_config.maxBodyBytes, _config.threads}) {
-    _context = std::make_unique<ServerContext>(
-        ServerContext{_config, *_clock, _http.GetRouter(), *_mail, _database, _accountStore, _auth, nullptr});
+    _context = std::make_unique<ServerContext>(ServerContext{_config, *_clock, _http.GetRouter(), *_mail,
+                                                             _storage->Progress(), _storage->Accounts(),
+                                                             _auth, nullptr});
     _accountService = std::make_unique<AccountService>(*_context, _passwords);
     RegisterAccountRoutes(_http.GetRouter(), *_accountService);
 #ifdef QUILLANE_SERVER_HAS_PROGRESS

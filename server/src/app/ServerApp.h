@@ -9,8 +9,7 @@
 #include "mail/MailSender.h"
 #include "security/Authenticator.h"
 #include "security/PasswordHasher.h"
-#include "storage/sqlite/SqliteAccountStore.h"
-#include "storage/sqlite/SqliteDatabase.h"
+#include "storage/ServerStorage.h"
 
 #include <memory>
 #include <vector>
@@ -36,8 +35,7 @@ public:
 private:
     ServerConfig _config;
     std::unique_ptr<Clock> _clock;
-    SqliteDatabase _database;
-    SqliteAccountStore _accountStore;
+    std::unique_ptr<ServerStorage> _storage;
     std::unique_ptr<MailSender> _mail;
     PasswordHasher _passwords;
     Authenticator _auth;

@@ -5,7 +5,6 @@
 #include "api/progress/InventoryService.h"
 #include "api/progress/PlayService.h"
 #include "api/progress/ProfileService.h"
-#include "storage/sqlite/progress/SqliteProgressStore.h"
 
 namespace Quillane::Server {
 
@@ -14,7 +13,7 @@ namespace {
 class ProgressModule : public ServerModule {
 public:
     explicit ProgressModule(ServerContext& context)
-        : _store(context.database), _catalog(ContentCatalog::Load(context.config.contentDirectory)),
+        : _store(context.progress), _catalog(ContentCatalog::Load(context.config.contentDirectory)),
           _access(context.auth, _store), _profiles(Services(context)), _play(Services(context)),
           _inventory(Services(context)), _dashboard(Services(context)), _analytics(Services(context)) {
         context.profiles = &_profiles;
@@ -54,7 +53,7 @@ private:
         Route(router, "/api/analytics.php", _analytics, &AnalyticsService::Analytics);
     }
 
-    SqliteProgressStore _store;
+    ProgressStore& _store;
     ContentCatalog _catalog;
     ProgressAccess _access;
     ProfileService _profiles;

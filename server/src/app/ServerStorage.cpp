@@ -1,0 +1,50 @@
+#include "storage/ServerStorage.h"
+
+#include "storage/postgres/PostgresStorage.h"
+#include "storage/sqlite/SqliteAccountStore.h"
+#include "storage/sqlite/SqliteDatabase.h"
+#include "storage/sqlite/progress/SqliteProgressStore.h"
+
+#include <filesystem>
+#include <regex>
+
+namespace Quillane::Server {
+
+namespace {
+
+// The server's stores in one SQLite file.
+class SqliteStorage final : public ServerStorage {
+public:
+    SqliteStorage(const std::string& path, std::size_t connections)
+        : _database(path, connections), _accounts(_database), _progress(_database) {}
+
+    AccountStore& Accounts() override { return _accounts; }
+    ProgressStore& Progress() override { return _progress; }
+
+private:
+    SqliteDatabase _database;
+    SqliteAccountStore _accounts;
+    SqliteProgressStore _progress;
+};
+
+} // namespace
+
+std::string RedactDatabase(const std::string& database) {
+    if (!IsPostgresUrl(database)) return database;
+    // scheme://user:password@host → scheme://user:***@host; a password=... parameter likewise.
+    static const std::regex inUserInfo(R"(^([a-z]+://[^:/@]*):[^@]*@)");
+    static const std::regex inParameter(R"(([?&]password=)[^&]*)");
+    return std::regex_replace(std::regex_replace(database, inUserInfo, "$1:***@"), inParameter, "$1***");
+}
+
+std::string DefaultOutbox(const std::string& database) {
+    if (IsPostgresUrl(database)) return "outbox";
+    return (std::filesystem::path(database).parent_path() / "outbox").string();
+}
+
+std::unique_ptr<ServerStorage> OpenServerStorage(const std::string& database, std::size_t connections) {
+    if (IsPostgresUrl(database)) return std::make_unique<PostgresStorage>(database, connections);
+    return std::make_unique<SqliteStorage>(database, connections);
+}
+
+} // namespace Quillane::Server
