@@ -114,6 +114,18 @@ TEST_F(AccountProfileTest, ChoosingProfilesClosesTheOldSessionCancelsTheLevelAnd
     EXPECT_EQ(_rig.navigator->calls, (Strings{"hub", "cancel-level", "hub"}));
 }
 
+TEST_F(AccountProfileTest, AFailedAccountSessionLeavesItsIdAtZeroForTheLaterUpdates) {
+    _peer.AnswerJson(R"({"error":"unauthorized"})", 401);
+    SignIn();
+    EXPECT_TRUE(_rig.account().HasSession);
+    EXPECT_EQ(_rig.account().AccountSessionId(), 0u);
+    _rig.account().UpdateSessionOnServer();
+    ASSERT_TRUE(_rig.PumpUntilIdle());
+    const auto update = boost::json::parse(_peer.Seen().back().body).as_object();
+    EXPECT_EQ(update.at("sessionId"), 0);
+    EXPECT_EQ(update.at("closed"), false);
+}
+
 TEST_F(AccountProfileTest, AFailedProfileSessionLeavesTheUserWhereTheChoiceWasMade) {
     SignIn();
     _peer.AnswerJson(R"({"error":"profile_not_found"})", 404);
