@@ -41,11 +41,26 @@ void Camera::SetOrthographicSize(float size) {
     _orthographicSize = size;
 }
 
+void Camera::SetTargetTexture(Texture target) {
+    if (target && !target.isRenderTarget()) {
+        Log::Error("Camera: texture {} is not a render target", target.id());
+        return;
+    }
+    _targetTexture = std::move(target);
+}
+
+int Camera::OutputWidth() const {
+    return _targetTexture ? _targetTexture.width() : Screen::width();
+}
+int Camera::OutputHeight() const {
+    return _targetTexture ? _targetTexture.height() : Screen::height();
+}
+
 int Camera::pixelWidth() const {
-    return std::max(1, static_cast<int>(Screen::width() * _rect.width + 0.5f));
+    return std::max(1, static_cast<int>(OutputWidth() * _rect.width + 0.5f));
 }
 int Camera::pixelHeight() const {
-    return std::max(1, static_cast<int>(Screen::height() * _rect.height + 0.5f));
+    return std::max(1, static_cast<int>(OutputHeight() * _rect.height + 0.5f));
 }
 float Camera::aspect() const {
     return static_cast<float>(pixelWidth()) / static_cast<float>(pixelHeight());
@@ -66,13 +81,13 @@ Vector3 Camera::ViewportToWorldPoint(Vector3 viewport) const {
 }
 
 Vector3 Camera::ScreenToViewportPoint(Vector3 screen) const {
-    return {(screen.x - _rect.x * Screen::width()) / pixelWidth(),
-            (screen.y - _rect.y * Screen::height()) / pixelHeight(), screen.z};
+    return {(screen.x - _rect.x * OutputWidth()) / pixelWidth(),
+            (screen.y - _rect.y * OutputHeight()) / pixelHeight(), screen.z};
 }
 
 Vector3 Camera::ViewportToScreenPoint(Vector3 viewport) const {
-    return {_rect.x * Screen::width() + viewport.x * pixelWidth(),
-            _rect.y * Screen::height() + viewport.y * pixelHeight(), viewport.z};
+    return {_rect.x * OutputWidth() + viewport.x * pixelWidth(),
+            _rect.y * OutputHeight() + viewport.y * pixelHeight(), viewport.z};
 }
 
 Vector3 Camera::WorldToScreenPoint(Vector3 world) const {

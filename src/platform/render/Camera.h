@@ -5,6 +5,7 @@
 #include "platform/core/Component.h"
 #include "platform/core/Math.h"
 #include "platform/render/CameraView.h"
+#include "platform/render/Texture.h"
 
 namespace Quillane {
 
@@ -38,6 +39,11 @@ public:
     unsigned cullingMask() const { return _cullingMask; }
     void SetCullingMask(unsigned mask) { _cullingMask = mask; }
 
+    // A render target (Texture::CreateRenderTarget) the camera draws into instead of the screen;
+    // its screen points are then pixels of the target. Empty: the screen.
+    const Texture& targetTexture() const { return _targetTexture; }
+    void SetTargetTexture(Texture target);
+
     int pixelWidth() const;
     int pixelHeight() const;
     float aspect() const;
@@ -59,6 +65,11 @@ private:
     float _depth = 0;
     Rect _rect{0, 0, 1, 1};
     unsigned _cullingMask = ~0u;
+    Texture _targetTexture;
+
+    // Size of what the camera draws on: its target, else the screen.
+    int OutputWidth() const;
+    int OutputHeight() const;
 };
 
 } // namespace Quillane

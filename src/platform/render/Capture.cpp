@@ -14,6 +14,17 @@ bool Capture::ToPng(IRenderer& renderer, const std::filesystem::path& path) {
     return frame && frame.SavePng(path);
 }
 
+Texture Capture::RenderTargetToTexture(IRenderer& renderer, const Texture& target) {
+    if (!target.isRenderTarget()) {
+        Log::Error("Capture: texture {} is not a render target", target.id());
+        return {};
+    }
+    renderer.SetRenderTarget(target);
+    Texture pixels = renderer.ReadPixels();
+    renderer.SetRenderTarget(Texture{});
+    return pixels;
+}
+
 namespace {
 
 IRenderer* CurrentRenderer() {

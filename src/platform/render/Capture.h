@@ -13,6 +13,8 @@ public:
     static Texture ToTexture(IRenderer& renderer);
     // false (logged) when nothing could be read or the file cannot be written.
     static bool ToPng(IRenderer& renderer, const std::filesystem::path& path);
+    // What a render target holds (a camera's target texture); the renderer draws on the screen after.
+    static Texture RenderTargetToTexture(IRenderer& renderer, const Texture& target);
 
     // The same with the renderer of the current RenderSystem (an error logged when there is none).
     static Texture ScreenToTexture();

@@ -74,6 +74,32 @@ template <typename F> void Guarded(Component& component, F&& draw) {
     }
 }
 
+// One camera on the current output: its background in its viewport, then the world renderers in
+// its culling mask. Returns how many were drawn.
+int DrawCamera(const Camera& camera, const std::vector<WorldEntry>& world, RenderContext& context) {
+    IRenderer& renderer = context.renderer;
+    const CameraView view = camera.View(renderer.outputWidth(), renderer.outputHeight());
+    const bool wholeOutput = camera.rect() == Rect{0, 0, 1, 1};
+    if (!wholeOutput) renderer.PushClip(view.pixelRect);
+    if (camera.clearFlags() == CameraClearFlags::SolidColor) {
+        Color background = camera.backgroundColor();
+        if (!camera.targetTexture()) background.a = 1; // a target may keep transparency
+        if (wholeOutput)
+            renderer.Clear(background);
+        else
+            renderer.FillRect(view.pixelRect, background);
+    }
+    int drawn = 0;
+    for (const WorldEntry& entry : world) {
+        const int layer = entry.renderer->gameObject().layer();
+        if (layer >= 0 && layer < 32 && (camera.cullingMask() & (1u << layer)) == 0) continue;
+        Guarded(*entry.renderer, [&] { entry.renderer->Draw(context, view); });
+        ++drawn;
+    }
+    if (!wholeOutput) renderer.PopClip();
+    return drawn;
+}
+
 } // namespace
 
 RenderSystem::RenderSystem(Engine& engine, IRenderer& renderer, const std::filesystem::path& contentDir)
@@ -95,33 +121,28 @@ RenderSystem* RenderSystem::TryCurrent() {
 void RenderSystem::RenderFrame() {
     _renderer.BeginFrame();
     const std::vector<Camera*> cameras = Camera::allCameras();
-    if (cameras.empty()) _renderer.Clear(Color::Black);
     const Collected collected = Collect();
     RenderContext context{_renderer, _text};
-    const int width = _renderer.outputWidth(), height = _renderer.outputHeight();
     _lastDrawCount = 0;
+    // Cameras that draw into textures go first, so the screen can show those textures this frame.
     for (Camera* camera : cameras) {
-        const CameraView view = camera->View(width, height);
-        const bool wholeScreen = camera->rect() == Rect{0, 0, 1, 1};
-        if (!wholeScreen) _renderer.PushClip(view.pixelRect);
-        if (camera->clearFlags() == CameraClearFlags::SolidColor) {
-            Color background = camera->backgroundColor();
-            background.a = 1;
-            if (wholeScreen)
-                _renderer.Clear(background);
-            else
-                _renderer.FillRect(view.pixelRect, background);
-        }
-        for (const WorldEntry& entry : collected.world) {
-            const int layer = entry.renderer->gameObject().layer();
-            if (layer >= 0 && layer < 32 && (camera->cullingMask() & (1u << layer)) == 0) continue;
-            Guarded(*entry.renderer, [&] { entry.renderer->Draw(context, view); });
-            ++_lastDrawCount;
-        }
-        if (!wholeScreen) _renderer.PopClip();
+        if (!camera->targetTexture()) continue;
+        _renderer.SetRenderTarget(camera->targetTexture());
+        _lastDrawCount += DrawCamera(*camera, collected.world, context);
+        for (ScreenLayer* layer : collected.screen)
+            if (layer->targetCamera() == camera) Guarded(*layer, [&] { layer->DrawScreen(context); });
     }
-    for (ScreenLayer* layer : collected.screen)
-        Guarded(*layer, [&] { layer->DrawScreen(context); });
+    _renderer.SetRenderTarget(Texture{});
+    const bool screenCamera =
+        std::any_of(cameras.begin(), cameras.end(), [](Camera* c) { return !c->targetTexture(); });
+    if (!screenCamera) _renderer.Clear(Color::Black);
+    for (Camera* camera : cameras)
+        if (!camera->targetTexture()) _lastDrawCount += DrawCamera(*camera, collected.world, context);
+    for (ScreenLayer* layer : collected.screen) {
+        const Camera* target = layer->targetCamera();
+        if (target == nullptr || !target->targetTexture())
+            Guarded(*layer, [&] { layer->DrawScreen(context); });
+    }
 }
 
 } // namespace Quillane

@@ -259,6 +259,45 @@ TEST_F(RenderPass, CamerasDrawInDepthOrderInTheirViewports) {
     EXPECT_EQ(PixelAt(frame, 5, 5), black);
 }
 
+class TargetLayer : public ScreenLayer {
+public:
+    Camera* camera = nullptr;
+    int sortingOrder() const override { return 0; }
+    Camera* targetCamera() const override { return camera; }
+    void DrawScreen(RenderContext& context) override {
+        context.renderer.FillRect({0, 0, 8, 8}, Color::Green);
+    }
+};
+
+TEST_F(RenderPass, CameraWithATargetDrawsIntoItFirst) {
+    // A second camera films a red square far away into a 40 x 25 texture; a quad on screen shows it.
+    GameObject& filming = GameObject::Create("card camera");
+    filming.transform().SetPosition({100, 0, -10});
+    Camera& card = filming.AddComponent<Camera>();
+    const Texture target = Texture::CreateRenderTarget(40, 25);
+    card.SetTargetTexture(target);
+    card.SetBackgroundColor(Color::Blue);
+    EXPECT_EQ(card.pixelWidth(), 40);
+    MakeSprite("far", red, 2, {100, 0, 0});
+    TargetLayer& layer = GameObject::Create("card canvas").AddComponent<TargetLayer>();
+    layer.camera = &card;
+    QuadRenderer& screen = GameObject::Create("screen").AddComponent<QuadRenderer>();
+    screen.transform().SetLocalScale({16, 10, 1});
+    screen.SetTexture(target);
+
+    const Texture frame = Frame();
+    EXPECT_EQ(PixelAt(frame, 80, 50), red) << "the card's middle, shown on screen";
+    EXPECT_EQ(PixelAt(frame, 150, 90), blue) << "the card's background";
+    EXPECT_EQ(PixelAt(frame, 2, 2), green) << "the layer went into the card (scaled up)";
+    const Texture cardPixels = Capture::RenderTargetToTexture(platform.renderer(), target);
+    EXPECT_EQ(cardPixels.width(), 40);
+    EXPECT_EQ(PixelAt(cardPixels, 20, 12), red);
+    EXPECT_EQ(PixelAt(cardPixels, 1, 1), green);
+    LogCapture log;
+    card.SetTargetTexture(SolidTexture(1, 1, red));
+    EXPECT_EQ(card.targetTexture(), target) << "only render targets are taken";
+}
+
 TEST_F(RenderPass, NoCameraClearsToBlack) {
     camera.gameObject().SetActive(false);
     MakeSprite("s", red);
