@@ -12,6 +12,7 @@
 #include "platform/io/Resources.h"
 #include "platform/io/SettingsStore.h"
 #include "platform/sdl/SdlPlatform.h"
+#include "progression/LevelSession.h"
 
 #include <CLI/CLI.hpp>
 
@@ -56,6 +57,7 @@ int main(int argc, char** argv) {
     std::string content;
     std::string data;
     std::string server;
+    std::string level;
     cli.add_flag("--headless", headless, "Run without a window on a virtual clock, then exit");
     cli.add_option("--scene", scene, "Scene to start on (default: the first scene, the splash)");
     cli.add_option("--frames", frames, "Headless: frames to run at 1/60 s")->check(CLI::PositiveNumber);
@@ -65,6 +67,7 @@ int main(int argc, char** argv) {
     cli.add_option("--content", content, "Built content folder");
     cli.add_option("--data", data, "Folder of the device's settings and caches");
     cli.add_option("--server", server, "Backend base URL, kept in the settings");
+    cli.add_option("--level", level, "Start on a level through the level session, TYPE:ID (Hangman:6)");
     CLI11_PARSE(cli, argc, argv);
 
     const auto& table = SceneTable();
@@ -76,6 +79,19 @@ int main(int argc, char** argv) {
         std::cerr << '\n';
         return 2;
     }
+
+    const std::optional<LevelData> startLevel = LevelData::Parse(level);
+    if (!level.empty() && !startLevel) {
+        std::cerr << "quillane: --level wants TYPE:ID, as in Hangman:6\n";
+        return 2;
+    }
+    // The first scene, or the level's own scene through the level session.
+    const auto start = [&] {
+        if (startLevel)
+            LevelSession::Instance()->StartSession(*startLevel);
+        else
+            SceneManager::LoadScene(scene);
+    };
 
     const fs::path contentDir = ContentDir(content, argv[0]);
     Resources::SetRoot(contentDir);
@@ -89,7 +105,7 @@ int main(int argc, char** argv) {
 
     if (headless) {
         HeadlessPlatform platform(engine, {width, height, contentDir, frames, false});
-        SceneManager::LoadScene(scene);
+        start();
         const int code = platform.Run();
         if (!screenshot.empty() && !platform.Screenshot(screenshot)) return 1;
         return code;
@@ -99,6 +115,6 @@ int main(int argc, char** argv) {
     options.window.height = height;
     options.contentDir = contentDir;
     SdlPlatform platform(engine, options);
-    SceneManager::LoadScene(scene);
+    start();
     return platform.Run();
 }

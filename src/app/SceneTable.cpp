@@ -6,6 +6,7 @@
 #include "app/SceneLabel.h"
 #include "app/SplashScene.h"
 #include "app/WelcomeScene.h"
+#include "games/dictation/HangmanScene.h"
 
 #include <string>
 
@@ -30,7 +31,7 @@ const std::vector<SceneEntry>& SceneTable() {
         Placeholder(S::LevelMenu, "Les niveaux"),
         Placeholder(S::AlphabeticPrinciple, "Les lettres"),
         Placeholder(S::Decodage, "Les syllabes"),
-        Placeholder(S::Hangman, "Les mots"),
+        {S::Hangman, &BuildHangmanScene},
         Placeholder(S::Memory, "Memory"),
         Placeholder(S::Paint, "Dessin"),
         Placeholder(S::ReadAlone, "Textes lus"),

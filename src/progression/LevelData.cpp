@@ -229,6 +229,18 @@ void LevelData::ParseAssetsIds(const std::vector<std::shared_ptr<IGameData>>& re
         ids.push_back(GetIdFromLevelName(record->AssetName()));
 }
 
+std::optional<LevelData> LevelData::Parse(std::string_view text) {
+    const auto colon = text.find(':');
+    if (colon == std::string_view::npos) return std::nullopt;
+    const auto type = LevelTypeFromText(text.substr(0, colon));
+    const std::string_view idText = text.substr(colon + 1);
+    std::int32_t id = 0;
+    auto [end, error] = std::from_chars(idText.data(), idText.data() + idText.size(), id);
+    if (!type || idText.empty() || error != std::errc() || end != idText.data() + idText.size())
+        return std::nullopt;
+    return LevelData{*type, id};
+}
+
 void LevelData::ResetCache() {
     levelInfo.clear();
 }

@@ -58,6 +58,9 @@ struct LevelData {
     static void ParseAssetsIds(const std::vector<std::shared_ptr<IGameData>>& records,
                                std::vector<std::int32_t>& ids);
 
+    // "Hangman:6" (a type's enumeration name or number, ":", an id); nothing for anything else.
+    static std::optional<LevelData> Parse(std::string_view text);
+
     // Forgets the cached indexes (content root changed, tests).
     static void ResetCache();
 
