@@ -14,6 +14,10 @@ SdlPlatform::SdlPlatform(Engine& engine, Options options)
       _renderSystem(std::make_unique<RenderSystem>(engine, _window.renderer(), _options.contentDir)),
       _input(engine) {
     _engine.SetScreenSize(_window.renderer().outputWidth(), _window.renderer().outputHeight());
+    float dpi = 0;
+    if (SDL_GetDisplayDPI(SDL_GetWindowDisplayIndex(_window.window()), &dpi, nullptr, nullptr) == 0 &&
+        dpi > 0)
+        _engine.SetScreenDpi(dpi);
     // Typed text with a keyboard; where the keyboard is on screen (phones, tablets), starting text
     // input would show it over the game, so it is left to the field that takes focus.
     if (!SDL_HasScreenKeyboardSupport()) SDL_StartTextInput();
