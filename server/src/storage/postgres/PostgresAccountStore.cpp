@@ -224,8 +224,8 @@ SessionUpdateResult PostgresAccountStore::UpdateAccountSession(std::uint32_t acc
                                            sessionId, accountId);
         if (rows.empty()) return SessionUpdateResult::NotFound;
         if (rows[0][0].as<bool>()) return SessionUpdateResult::AlreadyClosed;
-        transaction.Execute("UPDATE account_sessions SET last_seen_at = $1,"
-                            " closed_at = CASE WHEN $2 THEN $1 END WHERE id = $3",
+        transaction.Execute("UPDATE account_sessions SET last_seen_at = $1::BIGINT,"
+                            " closed_at = CASE WHEN $2::BOOLEAN THEN $1::BIGINT END WHERE id = $3",
                             now, closed, sessionId);
         return SessionUpdateResult::Updated;
     });

@@ -225,10 +225,10 @@ CloseStatus PostgresProgressStore::UpdateProfileSession(uint32_t profileId, uint
                                            sessionId, profileId);
         if (rows.empty()) return CloseStatus::NotFound;
         if (rows[0][0].as<bool>()) return CloseStatus::AlreadyClosed;
-        transaction.Execute(
-            "UPDATE profile_sessions SET last_seen_at = $1, closed_at = CASE WHEN $2 THEN $1 END"
-            " WHERE id = $3",
-            now, closed, sessionId);
+        transaction.Execute("UPDATE profile_sessions SET last_seen_at = $1::BIGINT,"
+                            " closed_at = CASE WHEN $2::BOOLEAN THEN $1::BIGINT END"
+                            " WHERE id = $3",
+                            now, closed, sessionId);
         return CloseStatus::Done;
     });
 }
