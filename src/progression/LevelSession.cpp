@@ -190,7 +190,9 @@ void LevelSession::OnUpdateLevelSessionCompleted(
         return;
     }
     if (!m_waitForRewards) return;
-    if (showRewards)
+    if (rewards->empty() && showAvatarTransition)
+        showAvatarTransition();
+    else if (!rewards->empty() && showRewards)
         showRewards(*rewards);
     else
         GoToHub();
