@@ -115,7 +115,7 @@ Button& CreateLinkButton(Transform& parent, std::string name, std::string label,
 }
 
 Text& LabelOf(Button& button) {
-    return *button.gameObject().GetComponentInChildren<Text>();
+    return *button.gameObject().GetComponentInChildren<Text>(true);
 }
 
 } // namespace Quillane::ScreensUi

@@ -1,0 +1,14 @@
+#pragma once
+
+namespace Quillane {
+
+class Scene;
+
+// "Home" with the account pages: welcome, sign-in, resend validation, forgotten password, profile
+// editing, profile selection, account creation, and the parental gate above them.
+void BuildAccountHomeScene(Scene& scene);
+
+// Puts that builder in place of the shell's "Home" (call after the shell registered its scenes).
+void RegisterAccountScreens();
+
+} // namespace Quillane

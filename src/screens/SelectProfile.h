@@ -1,0 +1,57 @@
+#pragma once
+
+#include "app/AvatarsList.h"
+#include "platform/core/Ref.h"
+#include "screens/AccountPage.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace Quillane {
+
+class GameObject;
+class Profile;
+class SelectProfileItem;
+
+// "Qui joue ?": the account's children in slots, page by page; choosing one loads its statistics and
+// inventory and enters the hub. A new profile (behind the parental gate) and log-out are here too.
+class SelectProfile : public AccountPage {
+public:
+    static constexpr const char* NEW_PROFILE_GATE_LINE = "Pour créer un profil,";
+
+    std::vector<Ref<SelectProfileItem>> slots; // SelectProfileMenuSafeArea
+    Ref<GameObject> newProfileButton;
+    Ref<GameObject> logoutButton;
+    Ref<GameObject> errorObject;
+    Ref<GameObject> loadingObject;
+    Ref<GameObject> previousPageButton;
+    Ref<GameObject> nextPageButton;
+    std::shared_ptr<AvatarsList> avatars;
+
+    static int PageCount(int profiles, int slotsPerPage);
+
+    void ShowProfilesPage(int page);
+    void PreviousPage();
+    void NextPage();
+    void Choose(const std::shared_ptr<Profile>& profile);
+    void ChooseSlot(int slot);
+    void NewProfile();
+    void Logout();
+
+    int currentProfilesPage() const { return m_currentProfilesPage; }
+    bool isLoading() const { return _isLoading; }
+    const std::shared_ptr<Profile>& selectedProfile() const { return _selectedProfile; }
+
+protected:
+    void OnEnable() override;
+
+private:
+    void OnAdditionalData(const std::shared_ptr<Profile>& profile, bool success);
+
+    std::shared_ptr<Profile> _selectedProfile;
+    bool _isLoading = false;
+    int m_currentProfilesPage = 0;
+};
+
+} // namespace Quillane
