@@ -9,7 +9,6 @@
 #include "backend/ConnectionKeyStore.h"
 #include "backend/CustomizationId.h"
 #include "backend/ProfileNameGetter.h"
-#include "platform/core/SceneManager.h"
 #include "platform/core/Time.h"
 
 #include <fstream>
@@ -328,8 +327,8 @@ class AccountSessionTest : public AccountProfileTest {
 protected:
     void SetUp() override {
         Time::SetWallClock([this] { return _now; });
-        _session = &AccountSession::Create(SceneManager::GetActiveScene());
-        _rig.engine.Step(1.0 / 60); // starts its tasks
+        _session = AccountSession::Instance(); // placed by the backend's start-up
+        _rig.engine.Step(1.0 / 60);            // starts its tasks
     }
     void Advance(double seconds) { _rig.engine.Step(seconds); }
 

@@ -7,7 +7,6 @@
 
 #include "app/Analytics.h"
 #include "backend/AccountSession.h"
-#include "platform/core/SceneManager.h"
 #include "platform/core/Time.h"
 
 namespace {
@@ -122,8 +121,7 @@ TEST_F(AccountServerTest, AProfilePickLoadsItsDataThenOpensItsSessionAndASwitchC
 TEST_F(AccountServerTest, TheSessionRenewsItsKeyAndEndsAfterAnHourAway) {
     auto now = std::chrono::system_clock::now();
     Time::SetWallClock([&] { return now; });
-    AccountSession::Create(SceneManager::GetActiveScene());
-    _rig.engine.Step(1.0 / 60);
+    _rig.engine.Step(1.0 / 60); // starts the tasks of the session refresh the backend placed
     ASSERT_TRUE(SignIn(NewAccount(), PASSWORD, ""));
     const std::string oldKey = Account::ConnectionKey();
 
