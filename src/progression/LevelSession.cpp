@@ -11,6 +11,7 @@
 #include "progression/ProgressionAccount.h"
 #include "progression/Random.h"
 #include "progression/TutorialData.h"
+#include "progression/WebLevelSessionBackend.h"
 
 #include <algorithm>
 #include <cmath>
@@ -21,7 +22,7 @@ namespace Quillane {
 namespace {
 
 std::shared_ptr<ILevelSessionBackend>& Backend() {
-    static std::shared_ptr<ILevelSessionBackend> backend;
+    static std::shared_ptr<ILevelSessionBackend> backend = std::make_shared<WebLevelSessionBackend>();
     return backend;
 }
 
@@ -43,7 +44,7 @@ LevelSession* LevelSession::Instance() {
 }
 
 void LevelSession::SetBackend(std::shared_ptr<ILevelSessionBackend> backend) {
-    Backend() = std::move(backend);
+    Backend() = backend ? std::move(backend) : std::make_shared<WebLevelSessionBackend>();
 }
 
 const std::vector<std::string>& LevelSession::cancelOnScenes() {

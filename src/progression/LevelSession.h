@@ -24,7 +24,7 @@ public:
 
     // nullptr once the application is quitting.
     static LevelSession* Instance();
-    // The backend the sessions talk to (nullptr: none; every call is skipped as for a guest).
+    // The backend the sessions talk to (nullptr: the backend client's).
     static void SetBackend(std::shared_ptr<ILevelSessionBackend> backend);
     // Whether the level sequencer has started a sequence (rewards then come with the sequence).
     static inline std::function<bool()> sequenceStarted = [] { return false; };

@@ -1,23 +1,13 @@
 #include "progression/ProgressionAccount.h"
 
+#include "progression/AccountProgression.h"
+
 namespace Quillane {
 
 namespace {
 
-class SignedOut final : public IProgressionAccount {
-public:
-    bool IsGuest() const override { return false; }
-    bool HasCurrentProfile() const override { return false; }
-    int ReadAloneSessions() const override { return 0; }
-    double ReadAloneLastSessionDiff() const override { return 0; }
-    void AddReadAloneSession() override {}
-    int GuestProgress() const override { return 0; }
-    bool IsGuestPartFinished() const override { return true; }
-    void AdvanceGuestProgress() override {}
-};
-
 std::shared_ptr<IProgressionAccount>& Provider() {
-    static std::shared_ptr<IProgressionAccount> provider = std::make_shared<SignedOut>();
+    static std::shared_ptr<IProgressionAccount> provider = std::make_shared<AccountProgression>();
     return provider;
 }
 
@@ -28,7 +18,7 @@ IProgressionAccount& ProgressionAccount::Get() {
 }
 
 void ProgressionAccount::SetProvider(std::shared_ptr<IProgressionAccount> provider) {
-    Provider() = provider ? std::move(provider) : std::make_shared<SignedOut>();
+    Provider() = provider ? std::move(provider) : std::make_shared<AccountProgression>();
 }
 
 bool ProgressionAccount::NeedsReadAloneTutorial() {

@@ -6,7 +6,7 @@
 namespace Quillane {
 
 // What the level progression reads from and writes to the account and its current profile; the
-// account implements it (the default provider: signed out, no profile, no guest).
+// default provider reads the backend client's account (AccountProgression).
 class IProgressionAccount {
 public:
     virtual ~IProgressionAccount() = default;
