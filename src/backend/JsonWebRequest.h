@@ -99,7 +99,9 @@ private:
         try {
             Completed.Invoke(*this);
         } catch (...) {
-            Free(self); // a throwing handler must not keep the object out of its pool
+            // A throwing handler must neither keep the object out of its pool nor stall the queue.
+            WebRequestFailure::HandlerFailed(*this);
+            Free(self);
             throw;
         }
         Free(self);

@@ -62,6 +62,11 @@ void WebAPI::ExecuteNextRequest() {
 }
 
 void WebAPI::OnRequestCompletedEventHandler(IJsonWebRequest& request) {
+    Release(request);
+}
+
+void WebAPI::Release(IJsonWebRequest& request) {
+    if (currentRequest.get() != &request) return;
     request.Completed.Unsubscribe(_currentSubscription);
     currentRequest.reset();
     ExecuteNextRequest();

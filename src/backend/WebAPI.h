@@ -74,6 +74,9 @@ public:
     // The queue.
     void QueueWebRequest(std::shared_ptr<IJsonWebRequest> request);
     void ExecuteNextRequest();
+    // Lets go of the request in flight when it is this one, and runs the next (a completion that
+    // failed before the queue's own handler ran).
+    void Release(IJsonWebRequest& request);
     std::size_t QueuedCount() const { return queuedRequests.size(); }
     const std::shared_ptr<IJsonWebRequest>& CurrentRequest() const { return currentRequest; }
 

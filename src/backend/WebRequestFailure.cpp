@@ -3,7 +3,9 @@
 #include "backend/ConnectionErrorModal.h"
 #include "backend/ExceptionThrower.h"
 #include "backend/SecretRedactor.h"
+#include "backend/WebAPI.h"
 #include "platform/core/Log.h"
+#include "platform/core/PersistentService.h"
 
 #include <stdexcept>
 
@@ -31,6 +33,10 @@ void WebRequestFailure::Unreadable(const std::string& url, const std::string& an
     } catch (const std::exception&) {
         throw ReportedFailure(url);
     }
+}
+
+void WebRequestFailure::HandlerFailed(IJsonWebRequest& request) {
+    if (WebAPI* api = PersistentService<WebAPI>::Existing()) api->Release(request);
 }
 
 void WebRequestFailure::Guard(const std::string& url, const std::function<void()>& completion) {

@@ -53,7 +53,8 @@ public:
     ~BackendRig() {
         BackendConfig::SetRequestTimeout({});
         Account::Reset();
-        DataFolder::Override({});
+        // The data folder is left pointing at the removed one: the next rig sets its own, and the
+        // user's real folder is never touched.
         std::error_code ignored;
         std::filesystem::remove_all(_folder, ignored);
     }

@@ -87,6 +87,19 @@ TEST_F(RequestLayerTest, TheQueueSendsTheNextCallOnlyAfterTheAnswerBeforeIt) {
                                                        "/api/getAdvices.php"}));
 }
 
+TEST_F(RequestLayerTest, AThrowingHandlerIsLoggedAndNeitherStallsTheQueueNorStopsTheFrame) {
+    LogCapture log;
+    WebAPI::Instance().GetAdvices(); // in flight at once: the queue subscribes to the next one later
+    auto throwing = WebAPI::Instance().ForgotPassword("a@b.fr");
+    throwing->SubscribeOnce([](auto&) { throw std::runtime_error("handler fault"); });
+    bool lastHandled = false;
+    auto last = WebAPI::Instance().ResendValidation("a@b.fr");
+    last->SubscribeOnce([&](auto&) { lastHandled = true; });
+    ASSERT_TRUE(_rig.PumpUntilIdle());
+    EXPECT_TRUE(lastHandled);
+    EXPECT_TRUE(log.Contains("handler fault"));
+}
+
 TEST_F(RequestLayerTest, APooledRequestIsReusedAndOnlyAHandlerThatStayedSubscribedRunsAgain) {
     using AdvicesRequest = JsonWebRequest<EmptyBody, GetAdvicesResultBody>;
     int careful = 0;
