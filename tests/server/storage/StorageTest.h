@@ -1,26 +1,15 @@
 #pragma once
 
-#include "PostgresCluster.h"
-#include "TemporaryDirectory.h"
+#include "Backend.h"
 #include "domain/ProgressStore.h"
 #include "storage/ServerStorage.h"
 
 #include <gtest/gtest.h>
 
 #include <memory>
-#include <ostream>
 #include <string>
 
 namespace Quillane::Testing {
-
-enum class Backend { Sqlite, Postgres };
-
-inline std::string BackendName(const ::testing::TestParamInfo<Backend>& info) {
-    return info.param == Backend::Sqlite ? "Sqlite" : "Postgres";
-}
-inline void PrintTo(Backend backend, std::ostream* out) {
-    *out << (backend == Backend::Sqlite ? "SQLite" : "PostgreSQL");
-}
 
 // Every case of the storage suite runs on both storages, each time on a new empty database: a SQLite
 // file in a folder of its own, or a new database of this executable's PostgreSQL cluster.
@@ -30,10 +19,7 @@ protected:
 
     StorageTest() : _location(NewDatabase()), _storage(Open()) {}
 
-    std::string NewDatabase() {
-        if (GetParam() == Backend::Postgres) return PostgresCluster::Shared().CreateDatabase();
-        return (_directory / "quillane.sqlite").string();
-    }
+    std::string NewDatabase() { return Testing::NewDatabase(GetParam(), _directory); }
     std::unique_ptr<Server::ServerStorage> Open() { return Server::OpenServerStorage(_location, 16); }
     // Closes and opens the database again, as a restarted server does.
     void Reopen() {
@@ -52,11 +38,5 @@ protected:
     std::string _location;
     std::unique_ptr<Server::ServerStorage> _storage;
 };
-
-#define QUILLANE_STORAGE_SUITE(Suite)                                                                        \
-    INSTANTIATE_TEST_SUITE_P(                                                                                \
-        BothStorages, Suite,                                                                                 \
-        ::testing::Values(::Quillane::Testing::Backend::Sqlite, ::Quillane::Testing::Backend::Postgres),     \
-        ::Quillane::Testing::BackendName)
 
 } // namespace Quillane::Testing
