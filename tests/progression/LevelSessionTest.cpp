@@ -1,3 +1,4 @@
+#include "FakeLevelSessionBackend.h"
 #include "ProgressionFixture.h"
 
 #include "app/Analytics.h"
@@ -10,44 +11,6 @@
 namespace Quillane {
 namespace {
 
-// Records the calls and answers them when the test says so.
-class FakeBackend : public ILevelSessionBackend {
-public:
-    struct Mistake {
-        std::uint64_t session;
-        std::uint32_t step;
-        std::string error;
-        std::int32_t time;
-        friend bool operator==(const Mistake&, const Mistake&) = default;
-    };
-    std::vector<std::pair<ELevelType, std::int32_t>> created;
-    std::function<void(std::optional<std::uint64_t>)> pendingCreate;
-    std::vector<Mistake> mistakes;
-    std::vector<LevelSessionReport> reports;
-    std::function<void(std::optional<Rewards>)> pendingUpdate;
-    std::function<void(std::optional<std::pair<std::int32_t, std::int32_t>>)> pendingNext;
-
-    void CreateLevelSession(ELevelType type, std::int32_t id,
-                            std::function<void(std::optional<std::uint64_t>)> done) override {
-        created.emplace_back(type, id);
-        pendingCreate = std::move(done);
-    }
-    void CreateMistake(std::uint64_t session, std::uint32_t step, const std::string& error,
-                       std::int32_t time) override {
-        mistakes.push_back({session, step, error, time});
-    }
-    void UpdateLevelSession(const LevelSessionReport& report,
-                            std::function<void(std::optional<Rewards>)> done) override {
-        reports.push_back(report);
-        pendingUpdate = std::move(done);
-    }
-    void
-    GetNextLevel(bool,
-                 std::function<void(std::optional<std::pair<std::int32_t, std::int32_t>>)> done) override {
-        pendingNext = std::move(done);
-    }
-};
-
 class LevelSessionTest : public ProgressionFixture {
 protected:
     void SetUp() override {
@@ -59,7 +22,7 @@ protected:
         WriteIndex("Memory", "3", "2");
         account = std::make_shared<FakeAccount>();
         ProgressionAccount::SetProvider(account);
-        backend = std::make_shared<FakeBackend>();
+        backend = std::make_shared<FakeLevelSessionBackend>();
         LevelSession::SetBackend(backend);
         LevelSession::sequenceStarted = [this] { return sequence; };
         LevelSession::showAvatarTransition = [this] { ++avatarTransitions; };
@@ -84,7 +47,7 @@ protected:
     }
 
     std::shared_ptr<FakeAccount> account;
-    std::shared_ptr<FakeBackend> backend;
+    std::shared_ptr<FakeLevelSessionBackend> backend;
     LevelSession* session = nullptr;
     bool sequence = false;
     int avatarTransitions = 0;
@@ -106,9 +69,9 @@ TEST_F(LevelSessionTest, MistakesBeforeTheSessionIdAreSentAfterItWithTheirTime) 
     EXPECT_EQ(session->queuedMistakes(), 2u);
     backend->pendingCreate(41);
     EXPECT_EQ(backend->mistakes,
-              (std::vector<FakeBackend::Mistake>{{41, 0, "an!=on", 3}, {41, 1, "b!=d", 9}}));
+              (std::vector<FakeLevelSessionBackend::Mistake>{{41, 0, "an!=on", 3}, {41, 1, "b!=d", 9}}));
     session->CreateMistake(2, "t!=d");
-    EXPECT_EQ(backend->mistakes.back(), (FakeBackend::Mistake{41, 2, "t!=d", 5}));
+    EXPECT_EQ(backend->mistakes.back(), (FakeLevelSessionBackend::Mistake{41, 2, "t!=d", 5}));
 }
 
 TEST_F(LevelSessionTest, WithoutASessionIdMistakesAreDroppedAndTheEndIsReportedWithZero) {

@@ -2,6 +2,7 @@
 
 #include "../../progression/FakeLevelSessionBackend.h"
 #include "../../progression/ProgressionFixture.h"
+#include "DictationPlayer.h"
 
 #include "games/dictation/HangmanLevelManager.h"
 #include "games/dictation/HangmanScene.h"
@@ -37,9 +38,12 @@ protected:
         LevelSession::showAvatarTransition = [this] { ++hubReturns; };
         LevelSession::showRewards = [this](const ILevelSessionBackend::Rewards&) { ++hubReturns; };
         SceneManager::RegisterScene("Hangman", &BuildHangmanScene);
-        platform = std::make_unique<HeadlessPlatform>(engine, HeadlessPlatform::Options{1280, 800, contentRoot, 1, false});
+        platform = std::make_unique<HeadlessPlatform>(
+            engine, HeadlessPlatform::Options{1280, 800, contentRoot, 1, false});
+        player = std::make_unique<DictationPlayer>(*platform);
     }
     void TearDown() override {
+        player.reset();
         platform.reset();
         LevelSession::SetBackend(nullptr);
         LevelSession::showAvatarTransition = nullptr;
@@ -56,42 +60,16 @@ protected:
         platform->Step();
         if (backend->pendingCreate) backend->pendingCreate(77);
     }
-    // Steps frames of dt until the predicate holds; false when it did not within `seconds`.
-    bool StepUntil(const std::function<bool()>& done, double seconds = 60, double dt = 1.0 / 30) {
-        for (double t = 0; t < seconds; t += dt) {
-            if (done()) return true;
-            platform->Step(dt);
-        }
-        return done();
+    bool StepUntil(const std::function<bool()>& done, double seconds = 60) {
+        return player->StepUntil(done, seconds);
     }
-    bool WaitForPlay(double seconds = 30) {
-        return StepUntil([this] { return Pod() && Pod()->playPhase() && RightPea(); }, seconds);
-    }
-    Peapod* Pod() const { return Peapod::Current(); }
-    PeapodTransitionAnim* Anim() const { return Pod() ? Pod()->anim.get() : nullptr; }
-    PeapodHintGiver* Hints() const { return Pod()->_hangmanSetter->_hintGiver.get(); }
-    std::vector<Pea*> Peas() const { return Pod()->_hangmanSetter->GetActivePeas(); }
-    Pea* RightPea() const {
-        for (Pea* pea : Peas())
-            if (pea->movement->interactable && Pod()->IsNextPea(*pea)) return pea;
-        return nullptr;
-    }
-    // A pea that is wrong for the next slot and shows other letters than the right one.
-    Pea* WrongPea() const {
-        for (Pea* pea : Peas())
-            if (pea->movement->interactable && pea->phoneme.grapheme != Pod()->GetNextGrapheme()) return pea;
-        return nullptr;
-    }
-    Vector2 Screen(Vector3 world) const { return Camera::main()->WorldToScreenPoint(world).xy(); }
-    void Tap(const Pea& pea) { platform->Tap(Screen(pea.transform().position())); }
-    void DragToPod(const Pea& pea) {
-        platform->Drag(Screen(pea.transform().position()), Screen(Pod()->transform().position()), 20);
-    }
+    Peapod* Pod() const { return player->Pod(); }
 
     std::filesystem::path contentRoot;
     std::shared_ptr<FakeAccount> account;
     std::shared_ptr<FakeLevelSessionBackend> backend;
     std::unique_ptr<HeadlessPlatform> platform;
+    std::unique_ptr<DictationPlayer> player;
     int hubReturns = 0;
 };
 
