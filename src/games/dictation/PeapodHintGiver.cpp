@@ -28,7 +28,9 @@ void PeapodHintGiver::RecordAction() {
 }
 
 void PeapodHintGiver::BumpImage() {
-    if (SquashBump* bump = _wordImageBump.get()) bump->StartBumpLoop(_times, _errorDelay);
+    // The picture is hidden while the instruction plays: nothing to bump then.
+    SquashBump* bump = _wordImageBump.get();
+    if (bump && bump->gameObject().activeInHierarchy()) bump->StartBumpLoop(_times, _errorDelay);
 }
 
 void PeapodHintGiver::RecordError() {

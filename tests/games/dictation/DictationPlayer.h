@@ -109,6 +109,7 @@ public:
                     Tap(*right);
                 _platform.RunFrames(2);
                 EXPECT_EQ(Pod()->nextEmptySlotId(), static_cast<int>(slot + 1)) << word.completeWord;
+                EXPECT_FALSE(right->background->color() == right->backgroundGrey) << "grey while playing";
             }
             EXPECT_FALSE(Pod()->playPhase());
             // The written word; silent letters grey only now.
