@@ -4,12 +4,12 @@
 // an Engine, a new account whose scene changes are recorded, the connection error modal, and the base
 // URL of the peer under test. Pump() runs frames until a condition holds, waiting on the sockets.
 
+#include "RecordingNavigator.h"
 #include "app/AppSettings.h"
 #include "backend/Account.h"
 #include "backend/BackendConfig.h"
 #include "backend/BackendServices.h"
 #include "backend/ConnectionErrorModal.h"
-#include "backend/IAccountNavigator.h"
 #include "backend/WebAPI.h"
 #include "platform/core/Engine.h"
 #include "platform/io/DataFolder.h"
@@ -27,16 +27,6 @@
 #include <vector>
 
 namespace Quillane::Testing {
-
-// The account's routes as a list of words: "hub", "home", "home-loading", "cancel-level".
-class RecordingNavigator final : public IAccountNavigator {
-public:
-    void LoadHub() override { calls.push_back("hub"); }
-    void LoadHomeDirect() override { calls.push_back("home"); }
-    void LoadHomeThroughLoading() override { calls.push_back("home-loading"); }
-    void CancelRunningLevel() override { calls.push_back("cancel-level"); }
-    std::vector<std::string> calls;
-};
 
 class BackendRig {
 public:
