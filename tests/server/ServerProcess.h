@@ -26,6 +26,7 @@ public:
     ServerProcess& operator=(const ServerProcess&) = delete;
 
     int Port() const { return _port; }
+    pid_t Pid() const { return _pid; } // -1 once stopped
     const std::filesystem::path& Directory() const { return _directory; }
     const std::filesystem::path& DatabasePath() const { return _databasePath; }
     std::filesystem::path OutboxDirectory() const { return _directory / "outbox"; }

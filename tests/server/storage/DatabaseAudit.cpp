@@ -24,7 +24,8 @@ namespace {
 class SqliteAuditConnection final : public DatabaseAudit::Connection {
 public:
     explicit SqliteAuditConnection(const std::string& path) {
-        if (sqlite3_open_v2(path.c_str(), &_db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
+        // Read-write: after a crash, the first connection recovers the write-ahead log.
+        if (sqlite3_open_v2(path.c_str(), &_db, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK) {
             sqlite3_close(_db);
             throw std::runtime_error("cannot open " + path);
         }
@@ -97,12 +98,34 @@ std::string DatabaseAudit::IntegrityCheck() {
     return _connection->IntegrityCheck();
 }
 
+namespace {
+
+// What one write left in doubt may have added beyond the acknowledged writes.
+struct Leeway {
+    int64_t endedSessions = 0;
+    int64_t closedSequences = 0;
+    int64_t extraMistakes = 0;
+    bool inventory = false;
+};
+
+Leeway LeewayOf(const std::string& inDoubt) {
+    Leeway leeway;
+    if (inDoubt == "/api/updateLevelSession.php") leeway = {1, 0, 0, true};
+    if (inDoubt == "/api/updateLevelSequence.php") leeway = {0, 1, 0, true};
+    if (inDoubt == "/api/createMistake.php") leeway.extraMistakes = 1;
+    if (inDoubt == "/api/useConsumable.php") leeway.inventory = true;
+    return leeway;
+}
+
+} // namespace
+
 AuditReport DatabaseAudit::Check(const std::vector<FamilyLedger>& families) {
     AuditReport report;
     for (const FamilyLedger& family : families) {
         const int64_t profile = family.profileId;
         const std::string who = "profile " + std::to_string(profile) + ": ";
-        if (family.inDoubt) ++report.familiesInDoubt;
+        if (!family.inDoubt.empty()) ++report.familiesInDoubt;
+        const Leeway leeway = LeewayOf(family.inDoubt);
 
         std::map<uint64_t, int64_t> storedMistakes;
         std::set<uint64_t> storedEnded;
@@ -126,13 +149,30 @@ AuditReport DatabaseAudit::Check(const std::vector<FamilyLedger>& families) {
         for (uint64_t session : family.endedSessions)
             if (!storedEnded.count(session))
                 report.faults.push_back(who + "an acknowledged level end is missing");
-        for (const auto& [session, count] : family.mistakes) {
-            report.answered.mistakes += count;
-            const int64_t stored = storedMistakes.count(session) ? storedMistakes[session] : 0;
-            if (stored < count || (!family.inDoubt && stored != count))
+        const int64_t unansweredEnds =
+            static_cast<int64_t>(storedEnded.size()) - static_cast<int64_t>(family.endedSessions.size());
+        if (unansweredEnds > leeway.endedSessions)
+            report.faults.push_back(who + std::to_string(unansweredEnds) +
+                                    " level ends stored but never answered");
+
+        int64_t extraMistakes = 0;
+        for (const auto& [session, stored] : storedMistakes) {
+            const auto acknowledged = family.mistakes.find(session);
+            const int64_t count = acknowledged == family.mistakes.end() ? 0 : acknowledged->second;
+            if (stored < count)
                 report.faults.push_back(who + "session holds " + std::to_string(stored) + " mistakes, " +
                                         std::to_string(count) + " acknowledged");
+            extraMistakes += std::max<int64_t>(0, stored - count);
         }
+        for (const auto& [session, count] : family.mistakes) {
+            report.answered.mistakes += count;
+            if (!storedMistakes.count(session))
+                report.faults.push_back(who + "acknowledged mistakes are missing");
+        }
+        if (extraMistakes > leeway.extraMistakes)
+            report.faults.push_back(who + std::to_string(extraMistakes) +
+                                    " mistakes stored but never answered");
+
         const int64_t plays = Number(_connection->Query(
             "SELECT coalesce(sum(plays), 0) FROM level_results WHERE profile_id = $1", profile)[0][0]);
         if (plays != finished)
@@ -148,6 +188,11 @@ AuditReport DatabaseAudit::Check(const std::vector<FamilyLedger>& families) {
         for (uint64_t sequence : family.closedSequences)
             if (!storedClosed.count(sequence))
                 report.faults.push_back(who + "an acknowledged sequence close is missing");
+        const int64_t unansweredCloses =
+            static_cast<int64_t>(storedClosed.size()) - static_cast<int64_t>(family.closedSequences.size());
+        if (unansweredCloses > leeway.closedSequences)
+            report.faults.push_back(who + std::to_string(unansweredCloses) +
+                                    " sequence closes stored but never answered");
 
         std::map<std::pair<std::string, uint32_t>, int64_t> expected = family.granted;
         for (auto& [item, quantity] : expected)
@@ -162,19 +207,18 @@ AuditReport DatabaseAudit::Check(const std::vector<FamilyLedger>& families) {
             report.answered.rewardUnits += quantity;
         for (const auto& [item, quantity] : stored)
             report.stored.rewardUnits += quantity;
-        if (!family.inDoubt)
-            for (const auto& [item, quantity] : stored)
-                if (quantity != 0 && !expected.count(item))
-                    report.faults.push_back(who + item.first + " " + std::to_string(item.second) +
-                                            " held but never answered");
-        if (!family.inDoubt)
-            for (const auto& [item, quantity] : expected) {
-                const int64_t held = stored.count(item) ? stored[item] : 0;
-                if (held != quantity)
-                    report.faults.push_back(who + item.first + " " + std::to_string(item.second) + ": " +
-                                            std::to_string(held) + " held, " + std::to_string(quantity) +
-                                            " answered");
-            }
+        if (leeway.inventory) continue;
+        for (const auto& [item, quantity] : stored)
+            if (quantity != 0 && !expected.count(item))
+                report.faults.push_back(who + item.first + " " + std::to_string(item.second) +
+                                        " held but never answered");
+        for (const auto& [item, quantity] : expected) {
+            const int64_t held = stored.count(item) ? stored[item] : 0;
+            if (held != quantity)
+                report.faults.push_back(who + item.first + " " + std::to_string(item.second) + ": " +
+                                        std::to_string(held) + " held, " + std::to_string(quantity) +
+                                        " answered");
+        }
     }
     return report;
 }

@@ -16,8 +16,9 @@ struct FamilyLedger {
     std::set<uint64_t> closedSequences;
     std::map<std::pair<std::string, uint32_t>, int64_t> granted; // (type, id) → quantity answered
     std::map<uint32_t, int64_t> used;                            // consumable → quantity used
-    // A write got no answer (the instance died): it may or may not have been applied.
-    bool inDoubt = false;
+    // The path of a write that got no answer (the instance died): it may or may not have been
+    // applied. Empty when every write was answered.
+    std::string inDoubt;
 };
 
 } // namespace Quillane::Testing

@@ -33,6 +33,11 @@ void Add(FamilyLedger& ledger, const std::vector<QuillaneAPI::RewardInfo>& rewar
 } // namespace
 
 FamilyPlayer::FamilyPlayer(std::vector<int> ports, std::string email) : _email(std::move(email)) {
+    UseInstances(ports);
+}
+
+void FamilyPlayer::UseInstances(const std::vector<int>& ports) {
+    _clients.clear();
     for (int port : ports)
         _clients.push_back(std::make_unique<ApiClient>(port));
 }
@@ -45,15 +50,14 @@ template <class TBody> TBody FamilyPlayer::Credentials(TBody body) const {
 
 // Sends to the next instance in turn; true on a 200, with `result` parsed.
 template <class TResult, class TBody>
-bool FamilyPlayer::Post(const std::string& path, const TBody& body, TResult& result) {
+bool FamilyPlayer::Post(const std::string& path, const TBody& body, TResult& result, Kind kind) {
     ApiClient& client = *_clients[_next++ % _clients.size()];
     const auto start = std::chrono::steady_clock::now();
     const RawAnswer answer = client.PostRaw(path, Serialize(body), _key);
     const std::chrono::duration<double, std::milli> elapsed = std::chrono::steady_clock::now() - start;
-    _lastFailedWithoutAnswer = answer.status == 0;
     if (answer.status != 200) {
         ++_errors;
-        if (_lastFailedWithoutAnswer) _ledger.inDoubt = true;
+        if (answer.status == 0 && kind == Kind::Write && _ledger.inDoubt.empty()) _ledger.inDoubt = path;
         return false;
     }
     _latencies.push_back(elapsed.count());
@@ -100,7 +104,7 @@ bool FamilyPlayer::PlayLevel(int position) {
     next.profileId = _ledger.profileId;
     next.firstLevel = position == 0;
     QuillaneAPI::NextLevelResultBody chosen;
-    if (!Post("/api/nextLevel.php", next, chosen)) return false;
+    if (!Post("/api/nextLevel.php", next, chosen, Kind::Read)) return false;
 
     QuillaneAPI::LevelSessionBody start = Credentials(QuillaneAPI::LevelSessionBody{});
     start.profileId = _ledger.profileId;
@@ -158,7 +162,7 @@ bool FamilyPlayer::PlayRound() {
     QuillaneAPI::InventoryGetBody get;
     get.profileId = _ledger.profileId;
     QuillaneAPI::InventoryResultBody inventory;
-    if (!Post("/api/inventory.php", get, inventory)) return false;
+    if (!Post("/api/inventory.php", get, inventory, Kind::Read)) return false;
     for (const auto& row : inventory.inventory)
         if (row.item_type == "consumable" && row.quantity > 0) {
             QuillaneAPI::UseConsumableBody use = Credentials(QuillaneAPI::UseConsumableBody{});

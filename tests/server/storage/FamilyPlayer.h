@@ -19,6 +19,9 @@ class FamilyPlayer {
 public:
     FamilyPlayer(std::vector<int> ports, std::string email);
 
+    // Talks to these instances from now on (after a restart on other ports).
+    void UseInstances(const std::vector<int>& ports);
+
     // Creates the account (the server validates at once in dev mode), signs in, adds a child.
     bool SignUp();
     // Plays one round; stops at the first request that fails and returns false.
@@ -34,8 +37,9 @@ public:
     const std::string& Email() const { return _email; }
 
 private:
+    enum class Kind { Read, Write };
     template <class TResult, class TBody>
-    bool Post(const std::string& path, const TBody& body, TResult& result);
+    bool Post(const std::string& path, const TBody& body, TResult& result, Kind kind = Kind::Write);
     template <class TBody> TBody Credentials(TBody body) const;
     bool SignInByKey();
     bool SignInByPassword();
@@ -48,7 +52,6 @@ private:
     FamilyLedger _ledger;
     std::vector<double> _latencies;
     int _errors = 0;
-    bool _lastFailedWithoutAnswer = false;
 };
 
 } // namespace Quillane::Testing
