@@ -72,7 +72,7 @@ GameObject& CreateBusy(RectTransform& parent, const std::string& text, Vector2 s
 }
 
 Text& CreateMessage(RectTransform& parent, Vector2 position, float width = 620) {
-    Text& message = CreateParagraph(parent, "Message", "", position, {width, 76}, 24);
+    Text& message = CreateParagraph(parent, "Message", "", position, {width, 92}, 22);
     return message;
 }
 
@@ -134,11 +134,11 @@ SignInMenu& BuildSignIn(RectTransform& pages) {
 
     RectTransform& card = CreateControlsCard(page, menu, {720, 760});
     CreateTitle(card, "Se connecter", {0, 310}, {640, 70});
-    InputField& email = CreateField(card, "SignInEmail", Localized("$Mail_PlaceholderText"), {0, 215},
+    InputField& email = CreateField(card, "SignInEmail", Localized("$Mail_PlaceholderText"), {0, 222},
                                     {FieldWidth, FieldHeight}, ContentType::EmailAddress);
     Ref<ShowPasswordButton> show;
     InputField& password =
-        CreatePasswordField(card, "SignInPassword", Localized("$Password_PlaceholderText"), 120, &show);
+        CreatePasswordField(card, "SignInPassword", Localized("$Password_PlaceholderText"), 125, &show);
     menu.SignInEmail = email;
     menu.SignInPassword = password;
     menu.message = CreateMessage(card, {0, 38});
@@ -147,7 +147,7 @@ SignInMenu& BuildSignIn(RectTransform& pages) {
     connecting.gameObject().SetActive(false);
     menu.processingIndicator = connecting.gameObject();
 
-    Button& submit = CreateButton(card, "SignInButton", Localized("$ConnectButton"), Palette::Sky, {0, -50},
+    Button& submit = CreateButton(card, "SignInButton", Localized("$ConnectButton"), Palette::Sky, {0, -55},
                                   {FieldWidth, ButtonHeight});
     OnClick(submit, menu, [](SignInMenu& m) { m.DoLogin(); });
     OnSubmit(password, menu, [](SignInMenu& m) { m.DoLogin(); });
@@ -317,9 +317,10 @@ SelectProfile& BuildSelectProfile(RectTransform& pages, const std::shared_ptr<Av
             ShellUi::CreatePicture(slotButton.transform(), "Icon", "Avatars/Icons/fox", {0, 40}, {150, 150});
         slot.icon = icon;
         Text& name =
-            ShellUi::CreateLabel(slotButton.transform(), "Name", "", 30, Palette::Ink, {0, -85}, {200, 50});
+            ShellUi::CreateLabel(slotButton.transform(), "Name", "", 30, Palette::Ink, {0, -85}, {204, 60});
         name.SetBold(true);
-        name.SetBestFit(true, 20, 30);
+        name.SetWordWrap(false); // a long first name shrinks rather than break in the middle
+        name.SetBestFit(true, 14, 30);
         slot.nameLabels.emplace_back(name);
         LabelOf(slotButton).gameObject().SetActive(false);
         OnClick(slotButton, menu, [i](SelectProfile& m) { m.ChooseSlot(i); });
@@ -436,7 +437,7 @@ EditProfileForm& BuildEditProfile(RectTransform& pages, const std::shared_ptr<Av
         title.SetWordWrap(true);
         title.SetBestFit(true, 22, 30);
         ShellUi::CreateLabel(button.transform(), "StepAges", Localized((step + "_AgeRange").c_str()), 26,
-                             Palette::Hex(0xFFFFFF), {0, -55}, {240, 40});
+                             Palette::Hex(0xFFFFFF), {0, -55}, {240, 50});
         auto& choice = button.gameObject().AddComponent<EditProfileMetaLevelButton>();
         choice.metaLevel = level;
         choice.mark = mark.gameObject();

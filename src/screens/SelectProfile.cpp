@@ -4,6 +4,7 @@
 #include "backend/Profile.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Task.h"
+#include "platform/gui/RectTransform.h"
 #include "screens/IScreensBackend.h"
 #include "screens/ParentalGate.h"
 #include "screens/SelectProfileItem.h"
@@ -46,9 +47,21 @@ void SelectProfile::ShowProfilesPage(int page) {
         if (auto* slot = slots[static_cast<std::size_t>(i)].get())
             slot->Show(account.GetProfile(static_cast<std::size_t>(m_currentProfilesPage * slotCount + i)),
                        avatars.get());
+    CentreShownSlots();
     if (previousPageButton) previousPageButton->SetActive(m_currentProfilesPage > 0);
     if (nextPageButton) nextPageButton->SetActive(m_currentProfilesPage < pages - 1);
     if (newProfileButton) newProfileButton->SetActive(profiles < slotCount);
+}
+
+void SelectProfile::CentreShownSlots() {
+    std::vector<RectTransform*> shown;
+    for (const auto& slot : slots)
+        if (slot && slot->gameObject().activeSelf())
+            if (auto* rect = dynamic_cast<RectTransform*>(&slot->transform())) shown.push_back(rect);
+    const float middle = (static_cast<float>(shown.size()) - 1) / 2;
+    for (std::size_t i = 0; i < shown.size(); ++i)
+        shown[i]->SetAnchoredPosition(
+            {(static_cast<float>(i) - middle) * slotSpacing, shown[i]->anchoredPosition().y});
 }
 
 void SelectProfile::PreviousPage() {

@@ -28,6 +28,7 @@ public:
     Ref<GameObject> previousPageButton;
     Ref<GameObject> nextPageButton;
     std::shared_ptr<AvatarsList> avatars;
+    float slotSpacing = 240; // between the centres of two slots; the shown ones are centred
 
     static int PageCount(int profiles, int slotsPerPage);
 
@@ -47,6 +48,7 @@ protected:
     void OnEnable() override;
 
 private:
+    void CentreShownSlots();
     void OnAdditionalData(const std::shared_ptr<Profile>& profile, bool success);
 
     std::shared_ptr<Profile> _selectedProfile;
