@@ -1,0 +1,103 @@
+#include "DictationFixture.h"
+
+#include "games/framework/ActivityMascot.h"
+#include "games/framework/SquashBump.h"
+#include "games/dictation/PeapodView.h"
+#include "games/dictation/WordPicture.h"
+
+namespace Quillane {
+namespace {
+
+// A level of two words without voices or pictures, in a content tree of the test's own.
+class DictationSequenceTest : public DictationFixture {
+protected:
+    void SetUp() override {
+        DictationFixture::SetUp();
+        UseContent(root / "content");
+        WriteIndex("Hangman", "2", "1");
+        Write("GameData/Hangman/Han_0001.json", R"({"menuName": "essai", "words": [
+            {"completeWord": "ami", "phonemes": [{"grapheme": "a", "sound": "WorldWidePhonems/a"},
+                {"grapheme": "m", "sound": "WorldWidePhonems/m"}, {"grapheme": "i", "sound": "WorldWidePhonems/i"}],
+             "trickAnswers": [{"grapheme": "o", "sound": "WorldWidePhonems/o"}]},
+            {"completeWord": "lit", "phonemes": [{"grapheme": "l", "sound": "WorldWidePhonems/l"},
+                {"grapheme": "i", "sound": "WorldWidePhonems/i"}, {"grapheme": "t", "silent": true}],
+             "trickAnswers": [{"grapheme": "r", "sound": "WorldWidePhonems/r"}]}]})");
+    }
+    void FillWord() {
+        while (Pea* right = player->RightPea()) {
+            player->Tap(*right);
+            platform->Step();
+        }
+    }
+};
+
+TEST_F(DictationSequenceTest, WithoutAnInstructionThePictureComesAsThePodOpens) {
+    Start(1);
+    ASSERT_TRUE(StepUntil([this] { return Pod() && Pod()->playPhase(); }));
+    EXPECT_EQ(Pod()->anim->phase(), PeapodTransitionAnim::Phase::Playing);
+    EXPECT_TRUE(Pod()->wordImage->gameObject().activeSelf());
+    EXPECT_EQ(Pod()->wordImage->shown(), "WorldWideImages/default"); // a word without picture
+}
+
+TEST_F(DictationSequenceTest, AWordWithoutItsSoundWaitsOneSecondBeforeTheCheer) {
+    Start(1);
+    ASSERT_TRUE(player->WaitForPlay());
+    FillWord();
+    PeapodEndWordDisplay* display = Pod()->anim->endWordDisplay.get();
+    SquashBump* cheer = ActivityMascot::Current()->bump.get();
+    int frames = 0;
+    while (!display->gameObject().activeSelf() && frames++ < 600)
+        platform->Step();
+    frames = 0;
+    while (!cheer->looping() && frames < 600) {
+        platform->Step();
+        ++frames;
+    }
+    // 0.25 s after the written word, then 1 s in place of the word's sound.
+    EXPECT_NEAR(frames / 60.0, PeapodTransitionAnim::_delay3 + PeapodTransitionAnim::_delay4, 2.0 / 60);
+}
+
+TEST_F(DictationSequenceTest, ThePodReopensAtTheNextWordsLengthAndTheLevelCloses) {
+    Start(1);
+    ASSERT_TRUE(player->WaitForPlay());
+    FillWord();
+    ASSERT_TRUE(StepUntil([this] { return Pod()->anim->phase() == PeapodTransitionAnim::Phase::Reopening; }, 20));
+    EXPECT_EQ(Pod()->Word()->completeWord, "lit");
+    EXPECT_EQ(HangmanLevelManager::Singleton()->_progressDisplay->FillValue(), 0.5f);
+    for (Pea* pea : player->Peas())
+        EXPECT_EQ(pea->transform().localScale(), Vector3::zero) << "peas wait to pop out";
+    ASSERT_TRUE(player->WaitForPlay());
+    // The halves sit at the row's ends.
+    const Rect first = Pod()->view->startSlot->background->bounds();
+    const Rect last = Pod()->view->endSlot->background->bounds();
+    EXPECT_LT(Pod()->anim->_start.closedLeft->bounds().center().x, first.xMin());
+    EXPECT_GT(Pod()->anim->_end.closedRight->bounds().center().x, last.xMax());
+    FillWord();
+    ASSERT_TRUE(StepUntil([] { return HangmanLevelManager::Singleton()->ended(); }, 20));
+    EXPECT_EQ(Pod()->anim->phase(), PeapodTransitionAnim::Phase::Done);
+    ASSERT_EQ(backend->reports.size(), 1u);
+    EXPECT_FALSE(backend->reports[0].cancelled);
+}
+
+TEST_F(DictationSequenceTest, APeaGlidesAtItsSpeedWhateverTheDistance) {
+    GameObject& object = GameObject::Create("Moving");
+    PeaMovement& move = object.AddComponent<PeaMovement>();
+    move.interactable = false;
+    int finished = 0;
+    move.MoveToPosition({3, 0, 0}, [&] { ++finished; });
+    platform->RunFrames(5);
+    EXPECT_EQ(finished, 0);
+    platform->RunFrames(1); // 6 frames of 1/60 s: 3 units at 30 units a second
+    EXPECT_EQ(finished, 1);
+    EXPECT_EQ(object.transform().position(), Vector3(3, 0, 0));
+    move.MoveToPosition({3, 0, 0}, [&] { ++finished; });
+    platform->Step();
+    EXPECT_EQ(finished, 2) << "already there: the move ends at once";
+    move.MoveToPosition({0, 0, 0}, [&] { ++finished; });
+    move.StopTween();
+    platform->RunFrames(10);
+    EXPECT_EQ(finished, 2) << "a stopped move runs nothing";
+}
+
+} // namespace
+} // namespace Quillane
