@@ -8,7 +8,7 @@ HomeAccountFlags BackendAccountState::HomeFlags() const {
     const Account& account = Account::Singleton();
     HomeAccountFlags flags;
     flags.guestMode = account.GuestMode;
-    flags.signInRequested = signInRequested;
+    flags.signInRequested = BackToLogin;
     flags.hasSession = account.HasSession;
     flags.guestPartFinished = account.GuestModeCompleted();
     return flags;

@@ -8,11 +8,11 @@ namespace Quillane {
 class BackendAccountState final : public IAccountState {
 public:
     HomeAccountFlags HomeFlags() const override;
-    void ClearSignInRequest() override { signInRequested = false; }
+    void ClearSignInRequest() override { BackToLogin = false; }
     std::optional<int> CurrentProfileSkin() const override;
 
-    // Set by the overlay menu's way back to sign-in.
-    bool signInRequested = false;
+    // Set by the overlay menu's way back to sign-in (GoToLogin); "Home" consumes it.
+    static inline bool BackToLogin = false;
 };
 
 } // namespace Quillane
