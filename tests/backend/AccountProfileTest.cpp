@@ -6,6 +6,7 @@
 
 #include "app/Analytics.h"
 #include "backend/AccountSession.h"
+#include "backend/BackendAccountState.h"
 #include "backend/ConnectionKeyStore.h"
 #include "backend/CustomizationId.h"
 #include "backend/ProfileNameGetter.h"
@@ -205,6 +206,23 @@ TEST_F(AccountProfileTest, TheGuestPartEndsAfterSixLevelsOrWithAStoredFlag) {
     EXPECT_TRUE(Account::Singleton().AutoLoginProfile());
     Account::Singleton().ResetAutoLoginProfile();
     EXPECT_EQ(SettingsStore::Main().GetInt("autoLoginProfile", 0), -1);
+}
+
+TEST_F(AccountProfileTest, TheShellReadsHomesFlagsAndTheAvatarFromTheAccount) {
+    IAccountState& state = AccountState::Get(); // placed by the backend's start-up
+    EXPECT_FALSE(state.HomeFlags().hasSession);
+    EXPECT_EQ(state.CurrentProfileSkin(), std::nullopt);
+    _rig.account().StartGuestMode();
+    BackendAccountState::BackToLogin = true;
+    EXPECT_TRUE(state.HomeFlags().guestMode);
+    EXPECT_TRUE(state.HomeFlags().signInRequested);
+    state.ClearSignInRequest();
+    EXPECT_FALSE(state.HomeFlags().signInRequested);
+    SignIn();
+    _rig.account().SetCurrentProfile(_rig.account().GetProfile(0), false);
+    EXPECT_TRUE(state.HomeFlags().hasSession);
+    EXPECT_FALSE(state.HomeFlags().guestMode);
+    EXPECT_EQ(state.CurrentProfileSkin(), 3);
 }
 
 TEST_F(AccountProfileTest, TheProfileAgeStaysBetweenThreeAndSeven) {
