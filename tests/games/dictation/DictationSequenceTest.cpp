@@ -1,9 +1,9 @@
 #include "DictationFixture.h"
 
-#include "games/framework/ActivityMascot.h"
-#include "games/framework/SquashBump.h"
 #include "games/dictation/PeapodView.h"
 #include "games/dictation/WordPicture.h"
+#include "games/framework/ActivityMascot.h"
+#include "games/framework/SquashBump.h"
 
 namespace Quillane {
 namespace {
@@ -61,7 +61,8 @@ TEST_F(DictationSequenceTest, ThePodReopensAtTheNextWordsLengthAndTheLevelCloses
     Start(1);
     ASSERT_TRUE(player->WaitForPlay());
     FillWord();
-    ASSERT_TRUE(StepUntil([this] { return Pod()->anim->phase() == PeapodTransitionAnim::Phase::Reopening; }, 20));
+    ASSERT_TRUE(
+        StepUntil([this] { return Pod()->anim->phase() == PeapodTransitionAnim::Phase::Reopening; }, 20));
     EXPECT_EQ(Pod()->Word()->completeWord, "lit");
     EXPECT_EQ(HangmanLevelManager::Singleton()->_progressDisplay->FillValue(), 0.5f);
     for (Pea* pea : player->Peas())
