@@ -130,12 +130,8 @@ TEST_F(AccountErrorTextsTest, TheServersErrorsGiveTheScreensTexts) {
 }
 
 TEST_F(AccountErrorTextsTest, AnUnreachableServerGivesTheNetworkTexts) {
-    std::string closedUrl;
-    {
-        ServerProcess gone;
-        closedUrl = "http://127.0.0.1:" + std::to_string(gone.Port()) + "/";
-    }
-    BackendRig rig(closedUrl);
+    Quillane::Testing::DroppingPeer dropping; // closes every connection unanswered
+    BackendRig rig(dropping.Url("/"));
     std::string transport;
     const Reaction loginText = [&](const IJsonWebRequest& r) {
         transport = r.GetError();
