@@ -108,8 +108,9 @@ int RunServerBinary(const std::vector<std::string>& arguments, const std::string
 ServerProcess::ServerProcess(Options options)
     : _directory(MakeTemporaryDirectory()),
       _databasePath(options.databasePath.empty() ? _directory / "quillane.sqlite" : options.databasePath) {
-    std::vector<std::string> arguments{"--db",     DatabasePath().string(),    "--port",      "0",
-                                       "--outbox", OutboxDirectory().string(), "--log-level", "debug"};
+    std::vector<std::string> arguments{
+        "--db",     DatabasePath().string(),    "--port",      "0",
+        "--outbox", OutboxDirectory().string(), "--log-level", options.logLevel};
     if (options.dev) arguments.push_back("--dev");
     if (options.fastHashing) arguments.push_back("--insecure-fast-hashing");
     arguments.insert(arguments.end(), options.extraArguments.begin(), options.extraArguments.end());

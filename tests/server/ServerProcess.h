@@ -17,6 +17,7 @@ public:
         bool fastHashing = true; // lowest Argon2id cost: keeps the tests quick
         std::vector<std::string> extraArguments;
         std::filesystem::path databasePath; // empty: a fresh database in the server's folder
+        std::string logLevel = "debug";
     };
 
     ServerProcess() : ServerProcess(Options{}) {}
