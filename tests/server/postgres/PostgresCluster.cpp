@@ -103,7 +103,10 @@ std::string ReadFile(const std::filesystem::path& path) {
 } // namespace
 
 PostgresCluster::PostgresCluster() : _binaries(FindBinaries()) {
-    std::string pattern = (std::filesystem::temp_directory_path() / "quillane-pg-XXXXXX").string();
+    // As root the cluster runs as nobody, who must reach its folder: a TMPDIR under /root would
+    // not do, /tmp does.
+    const std::filesystem::path parent = geteuid() == 0 ? "/tmp" : std::filesystem::temp_directory_path();
+    std::string pattern = (parent / "quillane-pg-XXXXXX").string();
     if (!mkdtemp(pattern.data())) throw std::runtime_error("mkdtemp failed");
     _directory = pattern;
     // The guardian comes first: from here on, whatever happens, the folder goes away with us.
