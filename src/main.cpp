@@ -13,6 +13,7 @@
 #include "platform/io/SettingsStore.h"
 #include "platform/sdl/SdlPlatform.h"
 #include "progression/LevelSession.h"
+#include "screens/AccountHomeScene.h"
 
 #include <CLI/CLI.hpp>
 
@@ -100,6 +101,7 @@ int main(int argc, char** argv) {
 
     Engine engine;
     RegisterScenes();
+    RegisterAccountScreens(); // the real account pages in place of the shell's "Home"
     StartApplicationServices();
     StartBackendServices();
 

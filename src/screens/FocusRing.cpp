@@ -2,6 +2,7 @@
 
 #include "platform/core/GameObject.h"
 #include "platform/gui/EventSystem.h"
+#include "platform/gui/RectTransform.h"
 
 namespace Quillane {
 
@@ -10,6 +11,11 @@ void FocusRing::LateUpdate() {
     const EventSystem* events = EventSystem::current();
     const bool focused = events && events->currentSelectedGameObject() == &gameObject();
     if (ring->activeSelf() != focused) ring->SetActive(focused);
+    // A control that moves takes its ring along.
+    auto* control = dynamic_cast<RectTransform*>(&transform());
+    auto* around = dynamic_cast<RectTransform*>(&ring->transform());
+    if (focused && control && around && around->anchoredPosition() != control->anchoredPosition())
+        around->SetAnchoredPosition(control->anchoredPosition());
 }
 
 void FocusRing::OnDisable() {

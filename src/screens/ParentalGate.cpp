@@ -2,6 +2,7 @@
 
 #include "platform/core/Input.h"
 #include "platform/core/Time.h"
+#include "platform/gui/Graphic.h"
 #include "platform/gui/Text.h"
 #include "platform/io/Browser.h"
 
@@ -106,6 +107,9 @@ void ParentalGate::RefreshDigits() {
     for (std::size_t i = 0; i < m_yearInputs.size(); ++i)
         if (Text* label = m_yearInputs[i].get())
             label->SetText(_yearNumbers[i] < 0 ? EmptyDigit : std::to_string(_yearNumbers[i]));
+    for (std::size_t i = 0; i < m_yearBoxes.size(); ++i)
+        if (Graphic* box = m_yearBoxes[i].get())
+            box->SetColor(static_cast<int>(i) == _caretPosition ? caretBoxColor : boxColor);
 }
 
 } // namespace Quillane

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/core/Event.h"
+#include "platform/core/Math.h"
 #include "platform/core/Ref.h"
 #include "platform/core/SceneSingleton.h"
 #include "screens/ParentalGateSettings.h"
@@ -12,6 +13,7 @@
 
 namespace Quillane {
 
+class Graphic;
 class Text;
 
 // Keeps children out of the parents' actions: asks for a year of birth, four digits on a pad (or the
@@ -44,6 +46,10 @@ public:
 
     Ref<Text> m_title;
     std::array<Ref<Text>, DigitCount> m_yearInputs;
+    // The boxes behind the digits; the one at the caret stands out.
+    std::array<Ref<Graphic>, DigitCount> m_yearBoxes;
+    Color boxColor = Color::White;
+    Color caretBoxColor = Color::White;
     Ref<GameObject> canvas;
     ParentalGateSettings settings;
     // Opens a passed gate's address; the platform's browser unless a test replaces it.

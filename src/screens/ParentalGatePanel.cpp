@@ -46,6 +46,8 @@ ParentalGate& BuildParentalGate(Scene& scene) {
     title.SetColor(Palette::Ink);
     title.SetBold(true);
     gate.m_title = title;
+    gate.boxColor = Palette::Hex(0xEFEAF8);
+    gate.caretBoxColor = Palette::Hex(0xFCEFA0);
     if (auto localized = Localization::GetTextContent("$ParentalGate_Title")) {
         // The table's title, its opening clause the part each Open replaces.
         const std::string text = *localized;
@@ -56,7 +58,8 @@ ParentalGate& BuildParentalGate(Scene& scene) {
 
     for (int i = 0; i < ParentalGate::DigitCount; ++i) {
         const Vector2 at{(static_cast<float>(i) - 1.5f) * 104, 214};
-        ShellUi::CreatePanel(card, "DigitBox" + std::to_string(i), Palette::Hex(0xEFEAF8), at, {88, 100});
+        gate.m_yearBoxes[static_cast<std::size_t>(i)] =
+            ShellUi::CreatePanel(card, "DigitBox" + std::to_string(i), Palette::Hex(0xEFEAF8), at, {88, 100});
         Text& digit = ShellUi::CreateLabel(card, "Digit" + std::to_string(i), ParentalGate::EmptyDigit, 56,
                                            Palette::Ink, at, {88, 100});
         digit.SetBold(true);

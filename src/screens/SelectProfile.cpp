@@ -51,6 +51,11 @@ void SelectProfile::ShowProfilesPage(int page) {
     if (previousPageButton) previousPageButton->SetActive(m_currentProfilesPage > 0);
     if (nextPageButton) nextPageButton->SetActive(m_currentProfilesPage < pages - 1);
     if (newProfileButton) newProfileButton->SetActive(profiles < slotCount);
+    // Alone, the log-out button stands in the middle.
+    if (auto* logout = logoutButton ? dynamic_cast<RectTransform*>(&logoutButton->transform()) : nullptr) {
+        if (!_logoutX) _logoutX = logout->anchoredPosition().x;
+        logout->SetAnchoredPosition({profiles < slotCount ? *_logoutX : 0, logout->anchoredPosition().y});
+    }
 }
 
 void SelectProfile::CentreShownSlots() {

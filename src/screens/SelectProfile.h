@@ -5,6 +5,7 @@
 #include "screens/AccountPage.h"
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -54,6 +55,7 @@ private:
     std::shared_ptr<Profile> _selectedProfile;
     bool _isLoading = false;
     int m_currentProfilesPage = 0;
+    std::optional<float> _logoutX;
 };
 
 } // namespace Quillane
