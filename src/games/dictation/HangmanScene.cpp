@@ -36,6 +36,7 @@
 #include "ui/TweenPosition.h"
 
 #include <map>
+#include <sstream>
 
 namespace Quillane {
 
@@ -218,12 +219,21 @@ void BuildHangmanScene(Scene& scene) {
     GameObject& written = Child("WrittenWord", podObject.transform());
     written.transform().SetLocalScale({0.66f, 0.66f, 1});
     PeapodEndWordDisplay& display = written.AddComponent<PeapodEndWordDisplay>();
-    Sprite label = Art("UI/Dictation/word_background", 1.2f);
-    label.border = {45, 45, 45, 45};
-    SpriteRenderer& labelRenderer = AddSprite(Child("Label", written.transform()), label, 30);
-    labelRenderer.SetDrawMode(SpriteDrawMode::Sliced);
+    SpriteRenderer& labelRenderer = AddSprite(Child("Label", written.transform()), {}, 30);
     labelRenderer.SetSize({2.1f, 2.0f});
     display.background = labelRenderer;
+    // The label drawn at the word's width: a cream card with a green border, like the picture's frame.
+    display.backgroundForSize = [](Vector2 size) {
+        constexpr float scale = 0.66f * PixelsPerUnit; // the written word's scale, in texture pixels
+        const int w = static_cast<int>(size.x * scale), h = static_cast<int>(size.y * scale);
+        std::ostringstream svg;
+        svg << "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" << w << "\" height=\"" << h
+            << "\" viewBox=\"0 0 " << w << ' ' << h << "\"><rect x=\"5\" y=\"5\" width=\"" << w - 10
+            << "\" height=\"" << h - 10 << "\" rx=\"" << h / 3
+            << "\" fill=\"#FFFDF7\" stroke=\"#6BAA43\" stroke-width=\"8\"/></svg>";
+        return Sprite::Create(Texture::FromSvgData(svg.str(), w, h), scale);
+    };
+    labelRenderer.SetSprite(display.backgroundForSize({2.1f, 2.0f})); // its height stays
     TextMesh& word = Child("Text", written.transform(), {0, 0.08f, 0}).AddComponent<TextMesh>();
     word.SetFont("Andika");
     word.SetCharacterSize(1.35f);

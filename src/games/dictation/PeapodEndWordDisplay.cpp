@@ -30,6 +30,10 @@ void PeapodEndWordDisplay::DisplayCompleteWord() {
     if (SpriteRenderer* back = background.get()) {
         Vector2 size = back->size();
         size.x = static_cast<float>(slots.size()) * _sizeXFactor;
+        if (backgroundForSize) {
+            back->SetDrawMode(SpriteDrawMode::Simple);
+            back->SetSprite(backgroundForSize(size));
+        }
         back->SetSize(size);
     }
     if (TextMesh* text = textMesh.get())

@@ -1,7 +1,11 @@
 #pragma once
 
 #include "platform/core/Component.h"
+#include "platform/core/Math.h"
 #include "platform/core/Ref.h"
+#include "platform/render/Sprite.h"
+
+#include <functional>
 
 namespace Quillane {
 
@@ -16,7 +20,10 @@ public:
 
     Ref<Peapod> peapod;
     Ref<TextMesh> textMesh;
-    Ref<SpriteRenderer> background; // sliced: its width is set
+    Ref<SpriteRenderer> background; // its width is set
+    // Draws the background at a size (local units), sharp and seamless; without it the renderer's
+    // size is set (a sliced sprite).
+    std::function<Sprite(Vector2 size)> backgroundForSize;
 
     void DisplayCompleteWord();
 };

@@ -105,8 +105,8 @@ TEST_F(DictationContentTest, TheSceneAndFeedbackClipsAndPicturesExist) {
     for (const char* picture :
          {"WorldWideImages/default", "UI/Dictation/background", "UI/Dictation/pea", "UI/Dictation/pea_stroke",
           "UI/Dictation/slot", "UI/Dictation/slot_circle", "UI/Dictation/pod_end_0", "UI/Dictation/pod_end_1",
-          "UI/Dictation/pod_middle", "UI/Dictation/word_frame", "UI/Dictation/word_background",
-          "UI/Dictation/sparkle", "UI/Dictation/gauge_track", "UI/Dictation/gauge_fill", "Mascot/fenouil"})
+          "UI/Dictation/pod_middle", "UI/Dictation/word_frame", "UI/Dictation/sparkle",
+          "UI/Dictation/gauge_track", "UI/Dictation/gauge_fill", "Mascot/fenouil"})
         EXPECT_TRUE(PictureExists(picture)) << picture;
 }
 
