@@ -55,6 +55,12 @@ void CreateAccountForm::OnCreated(const IJsonWebRequest& answer, const std::stri
     if (sequence) sequence->NextScreen();
 }
 
+void CreateAccountForm::OnApplicationFocus(bool hasFocus) {
+    if (hasFocus && isActiveAndEnabled() && sequence && sequence->CurrentScreen() > 0 &&
+        !LastPassword.empty())
+        Back();
+}
+
 void CreateAccountForm::Back() {
     if (sequence) sequence->SetCurrentScreen(0);
     ShowPage(EHomePage::SignIn);

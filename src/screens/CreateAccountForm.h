@@ -34,6 +34,8 @@ public:
 
 protected:
     void OnEnable() override;
+    // Back from the mail application on the validation screen: on to sign-in, which signs in.
+    void OnApplicationFocus(bool hasFocus) override;
 
 private:
     void OnCreated(const IJsonWebRequest& answer, const std::string& login, const std::string& typed);
