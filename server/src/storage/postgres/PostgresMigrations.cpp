@@ -2,9 +2,7 @@
 
 #include "storage/postgres/PostgresDatabase.h"
 
-#include <algorithm>
 #include <chrono>
-#include <stdexcept>
 
 namespace Quillane::Server {
 
@@ -20,22 +18,14 @@ void LockMigrations(PostgresTransaction& transaction) {
 } // namespace
 
 void ApplyPostgresMigrations(PostgresDatabase& database, std::string_view module,
-                             const std::vector<PostgresMigration>& migrations) {
+                             const std::vector<Migration>& migrations) {
     database.Write([](PostgresTransaction& transaction) {
         LockMigrations(transaction);
         transaction.ExecScript("CREATE TABLE IF NOT EXISTS schema_migrations ("
                                " module TEXT NOT NULL, version INTEGER NOT NULL, applied_at BIGINT NOT NULL,"
                                " PRIMARY KEY (module, version))");
     });
-    std::vector<const PostgresMigration*> ordered;
-    for (const auto& migration : migrations)
-        ordered.push_back(&migration);
-    std::sort(ordered.begin(), ordered.end(), [](auto* a, auto* b) { return a->version < b->version; });
-    for (std::size_t i = 1; i < ordered.size(); ++i)
-        if (ordered[i]->version == ordered[i - 1]->version)
-            throw std::logic_error("two migrations share a version in module " + std::string(module));
-
-    for (const PostgresMigration* migration : ordered) {
+    for (const Migration* migration : InVersionOrder(migrations, module)) {
         database.Write([&](PostgresTransaction& transaction) {
             LockMigrations(transaction);
             if (!transaction
