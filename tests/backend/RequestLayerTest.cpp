@@ -53,10 +53,13 @@ TEST_F(RequestLayerTest, AStoredKeyTravelsAsBearerTokenAndInTheCredentialsOfTheC
     WebAPI::Instance().Login("a@b.fr", "", Account::ConnectionKey(), std::nullopt);
     WebAPI::Instance().CreateAccount("a@b.fr", "Secret123!");
     WebAPI::Instance().ResendValidation("a@b.fr");
+    WebAPI::Instance().Login("", "", "", std::string("quillane:qr/Zx9 é"));
     ASSERT_TRUE(_rig.PumpUntilIdle());
 
     const auto seen = _peer.Seen();
-    ASSERT_EQ(seen.size(), 3u);
+    ASSERT_EQ(seen.size(), 4u);
+    // A sign-in by QR code sends the scanned text unchanged, with no key.
+    EXPECT_EQ(seen[3].body, R"({"login":"","password":"","connectionKey":"","qrData":"quillane:qr/Zx9 é"})");
     for (const auto& call : seen)
         EXPECT_EQ(call.Header("Authorization"), "Bearer cle-du-jour") << call.path;
     EXPECT_EQ(seen[0].body, R"({"login":"a@b.fr","password":"","connectionKey":"cle-du-jour","qrData":""})");
