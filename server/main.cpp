@@ -82,6 +82,8 @@ int main(int argc, char** argv) {
     cli.add_option("--threads", config.threads,
                    "request threads, one per kept-alive connection (default: 4 per core, at least 64)");
     cli.add_option("--max-body", config.maxBodyBytes, "largest accepted request body in bytes");
+    cli.add_option("--trusted-proxy", config.trustedProxies,
+                   "address of a reverse proxy whose X-Real-IP header names the client (repeatable)");
     cli.add_option("--login-failures-per-email", config.loginFailuresPerEmail,
                    "failed sign-ins per e-mail per window");
     cli.add_option("--login-failures-per-address", config.loginFailuresPerAddress,

@@ -42,6 +42,7 @@ ServerApp::ServerApp(ServerConfig config, std::unique_ptr<Clock> clock)
     _context = std::make_unique<ServerContext>(ServerContext{_config, *_clock, _http.GetRouter(), *_mail,
                                                              _storage->Progress(), _storage->Accounts(),
                                                              _auth, nullptr});
+    _http.GetRouter().TrustProxies(_config.trustedProxies);
     _accountService = std::make_unique<AccountService>(*_context, _passwords);
     RegisterAccountRoutes(_http.GetRouter(), *_accountService);
 #ifdef QUILLANE_SERVER_HAS_PROGRESS

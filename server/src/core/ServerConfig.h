@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace Quillane::Server {
 
@@ -24,7 +25,8 @@ struct ServerConfig {
     SmtpSettings smtp;
     int threads = 0; // request threads, one per kept-alive connection; 0: 4 per core, at least 64
     std::size_t maxBodyBytes = 1 << 20;
-    bool fastPasswordHashing = false; // lowest Argon2id cost, for tests only
+    std::vector<std::string> trustedProxies; // their X-Real-IP header names the client
+    bool fastPasswordHashing = false;        // lowest Argon2id cost, for tests only
 
     int loginFailuresPerEmail = 10;
     int loginFailuresPerAddress = 50;

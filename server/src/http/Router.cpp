@@ -3,23 +3,25 @@
 #include <httplib.h>
 #include <spdlog/spdlog.h>
 
+#include <algorithm>
 #include <chrono>
 
 namespace Quillane::Server {
 
-namespace {
-
-RequestContext ContextOf(const httplib::Request& request) {
+RequestContext Router::ContextOf(const httplib::Request& request) const {
     RequestContext context;
     context.remoteAddress = request.remote_addr;
+    if (std::find(_trustedProxies.begin(), _trustedProxies.end(), request.remote_addr) !=
+        _trustedProxies.end()) {
+        const std::string client = request.get_header_value("X-Real-IP");
+        if (!client.empty()) context.remoteAddress = client;
+    }
     const std::string authorization = request.get_header_value("Authorization");
     constexpr std::string_view bearer = "Bearer ";
     if (authorization.size() > bearer.size() && authorization.compare(0, bearer.size(), bearer) == 0)
         context.bearerToken = authorization.substr(bearer.size());
     return context;
 }
-
-} // namespace
 
 std::string Router::ErrorJson(const boost::json::object& defaults, const std::string& code) {
     boost::json::object answer = defaults;
@@ -29,7 +31,7 @@ std::string Router::ErrorJson(const boost::json::object& defaults, const std::st
 
 void Router::AddJsonRoute(const std::string& path, JsonHandler handler, boost::json::object errorDefaults) {
     _paths.push_back(path);
-    _server.Post(path, [path, handler = std::move(handler), errorDefaults = std::move(errorDefaults)](
+    _server.Post(path, [this, path, handler = std::move(handler), errorDefaults = std::move(errorDefaults)](
                            const httplib::Request& request, httplib::Response& response) {
         const auto started = std::chrono::steady_clock::now();
         RequestContext context = ContextOf(request);
@@ -57,7 +59,7 @@ void Router::GetText(const std::string& path, std::string queryParameter, std::s
                      TextHandler handler) {
     _paths.push_back(path);
     _server.Get(path,
-                [path, queryParameter = std::move(queryParameter), mediaType = std::move(mediaType),
+                [this, path, queryParameter = std::move(queryParameter), mediaType = std::move(mediaType),
                  handler = std::move(handler)](const httplib::Request& request, httplib::Response& response) {
                     RequestContext context = ContextOf(request);
                     try {

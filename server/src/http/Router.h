@@ -13,7 +13,8 @@
 
 namespace httplib {
 class Server;
-}
+struct Request;
+} // namespace httplib
 
 namespace Quillane::Server {
 
@@ -47,6 +48,10 @@ public:
 
     const std::vector<std::string>& Paths() const { return _paths; }
 
+    // Requests from these addresses (reverse proxies) name their client in X-Real-IP: the address
+    // the sign-in limits count. Set before serving.
+    void TrustProxies(std::vector<std::string> addresses) { _trustedProxies = std::move(addresses); }
+
     // The JSON text of an error answer.
     static std::string ErrorJson(const boost::json::object& defaults, const std::string& code);
 
@@ -54,8 +59,11 @@ private:
     using JsonHandler = std::function<std::string(std::string_view body, RequestContext&)>;
     void AddJsonRoute(const std::string& path, JsonHandler handler, boost::json::object errorDefaults);
 
+    RequestContext ContextOf(const httplib::Request& request) const;
+
     httplib::Server& _server;
     std::vector<std::string> _paths;
+    std::vector<std::string> _trustedProxies;
 };
 
 } // namespace Quillane::Server
