@@ -5,6 +5,7 @@
 #include "app/Palette.h"
 #include "app/SceneLabel.h"
 #include "app/ShellUi.h"
+#include "app/alerts/AlertBox.h"
 #include "backend/Profile.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/SceneManager.h"
@@ -20,7 +21,6 @@
 #include "screens/EditProfileForm.h"
 #include "screens/EditProfileMetaLevelButton.h"
 #include "screens/ForgotPasswordMenu.h"
-#include "screens/PageAlert.h"
 #include "screens/ParentalGatePanel.h"
 #include "screens/ResendValidationMenu.h"
 #include "screens/ScreensUi.h"
@@ -163,21 +163,23 @@ SignInMenu& BuildSignIn(RectTransform& pages) {
     return menu;
 }
 
-PageAlert& BuildAlert(RectTransform& page) {
-    RectTransform& root = ShellUi::CreateFill(page, "Alert");
-    auto& alert = page.gameObject().AddComponent<PageAlert>();
-    Image& veil = ShellUi::CreatePanel(root, "AlertVeil", Palette::Hex(0x1E2340, 0.5f), {}, {1280, 800});
+// The form's alert over a dimmed page.
+void BuildAlert(RectTransform& page, CreateAccountForm& form) {
+    RectTransform& layer = ShellUi::CreateFill(page, "AlertLayer");
+    Image& veil = ShellUi::CreatePanel(layer, "AlertVeil", Palette::Hex(0x1E2340, 0.5f), {}, {1280, 800});
     veil.rectTransform().Stretch();
     veil.rectTransform().SetOffsetMin({-400, -400});
     veil.rectTransform().SetOffsetMax({400, 400});
-    RectTransform& card = CreateCard(root, "AlertCard", {0, 0}, {640, 320});
-    alert.text = CreateParagraph(card, "AlertText", "", {0, 50}, {560, 150}, 30);
-    Button& close = CreateButton(card, "AlertButton", "Fermer", Palette::Sky, {0, -90}, {320, ButtonHeight});
-    alert.caption = LabelOf(close);
-    OnClick(close, alert, [](PageAlert& a) { a.Close(); });
-    alert.panel = root.gameObject();
-    root.gameObject().SetActive(false);
-    return alert;
+    AlertBox& alert = AlertBox::Create(layer);
+    alert.caption->SetWordWrap(true);
+    alert.caption->SetBestFit(true, 22, 32);
+    // Made under a hidden page, the box misses its button's label: find it among the hidden ones.
+    if (!alert.closeCaption)
+        if (Transform* close = alert.transform().Find("Close"))
+            alert.closeCaption = close->gameObject().GetComponentInChildren<Text>(true);
+    form.alert = alert;
+    form.alertLayer = layer.gameObject();
+    layer.gameObject().SetActive(false);
 }
 
 CreateAccountForm& BuildCreateAccount(RectTransform& pages) {
@@ -222,7 +224,7 @@ CreateAccountForm& BuildCreateAccount(RectTransform& pages) {
     OnClick(again, form, [](CreateAccountForm& f) { f.GoToResendValidation(); });
 
     form.processingIndicator = CreateBusy(card, "Création du compte...", {720, 740});
-    form.alert = BuildAlert(page);
+    BuildAlert(page, form);
     return form;
 }
 

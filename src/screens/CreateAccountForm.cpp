@@ -1,12 +1,13 @@
 #include "screens/CreateAccountForm.h"
 
 #include "app/Analytics.h"
+#include "app/alerts/AlertBox.h"
 #include "backend/Account.h"
 #include "backend/AccountErrorTexts.h"
+#include "platform/core/GameObject.h"
 #include "platform/gui/InputField.h"
 #include "platform/io/SettingsStore.h"
 #include "screens/IScreensBackend.h"
-#include "screens/PageAlert.h"
 #include "screens/ShowPasswordButton.h"
 #include "ui/ScreenSequencer.h"
 
@@ -41,11 +42,8 @@ void CreateAccountForm::OnCreated(const IJsonWebRequest& answer, const std::stri
                                   const std::string& typed) {
     SetProcessing(false);
     if (IScreensBackend::Failed(answer)) {
-        const auto shown = AccountErrorTexts::CreateAccount(answer);
-        if (shown && alert)
-            alert->Show(shown->text, shown->closeCaption,
-                        shown->success ? homeSettings.successColor : homeSettings.errorColor,
-                        shown->leadsToSignIn ? std::function<void()>([this] { Back(); }) : nullptr);
+        if (const auto shown = AccountErrorTexts::CreateAccount(answer))
+            ShowAlert(shown->text, shown->closeCaption, shown->success, shown->leadsToSignIn);
         return;
     }
     SettingsStore::Main().SetString(std::string(Account::EMAIL_KEY), login);
@@ -59,6 +57,21 @@ void CreateAccountForm::OnApplicationFocus(bool hasFocus) {
     if (hasFocus && isActiveAndEnabled() && sequence && sequence->CurrentScreen() > 0 &&
         !LastPassword.empty())
         Back();
+}
+
+void CreateAccountForm::ShowAlert(const std::string& text, const std::string& caption, bool success,
+                                  bool leadsToSignIn) {
+    if (!alert) return;
+    if (alertLayer) alertLayer->SetActive(true);
+    alert->Display(text, success ? EMessageType::Success : EMessageType::Error, caption);
+    alert->SetCaptionColor(success ? homeSettings.successColor : homeSettings.errorColor);
+    auto token = std::make_shared<Subscription>(0);
+    *token = alert->Closed.Subscribe([page = Ref<CreateAccountForm>(*this), token, leadsToSignIn] {
+        if (!page) return;
+        page->alert->Closed.Unsubscribe(*token);
+        if (page->alertLayer) page->alertLayer->SetActive(false);
+        if (leadsToSignIn) page->Back();
+    });
 }
 
 void CreateAccountForm::Back() {

@@ -9,7 +9,7 @@ namespace Quillane {
 
 class IJsonWebRequest;
 class InputField;
-class PageAlert;
+class AlertBox;
 class ScreenSequencer;
 class ShowPasswordButton;
 
@@ -25,7 +25,8 @@ public:
     Ref<InputField> email;
     Ref<InputField> password;
     Ref<ShowPasswordButton> showPassword;
-    Ref<PageAlert> alert;
+    Ref<AlertBox> alert;
+    Ref<GameObject> alertLayer; // dims the form while the alert shows
 
     void Submit();
     // Back, or the validation screen's way on: the sign-in page.
@@ -40,6 +41,7 @@ protected:
 private:
     void OnCreated(const IJsonWebRequest& answer, const std::string& login, const std::string& typed);
     void FocusIfEmpty(InputField& field);
+    void ShowAlert(const std::string& text, const std::string& caption, bool success, bool leadsToSignIn);
 };
 
 } // namespace Quillane

@@ -2,7 +2,6 @@
 
 #include "screens/CreateAccountForm.h"
 #include "screens/ForgotPasswordMenu.h"
-#include "screens/PageAlert.h"
 #include "screens/ResendValidationMenu.h"
 #include "screens/SignInMenu.h"
 
@@ -81,10 +80,10 @@ TEST_F(AccountFormsTest, CreationErrorsShowAnAlertAndAnExistingAddressLeadsToSig
         Tap("CreateAccountButton");
         backend->AnswerLast(c.answer);
         platform.Step();
-        EXPECT_EQ(TextOf("AlertText"), c.text);
-        EXPECT_EQ(Object("AlertButton").GetComponentInChildren<Text>()->text(), c.button);
-        Tap("AlertButton");
-        EXPECT_EQ(GameObject::Find("AlertText"), nullptr);
+        EXPECT_EQ(TextOf("Caption"), c.text);
+        EXPECT_EQ(Object("Close").GetComponentInChildren<Text>()->text(), c.button);
+        Tap("Close");
+        EXPECT_EQ(GameObject::Find("Caption"), nullptr);
         EXPECT_EQ(page(), c.afterClose) << c.text;
         EXPECT_TRUE(CreateAccountForm::LastPassword.empty());
     }
@@ -93,7 +92,7 @@ TEST_F(AccountFormsTest, CreationErrorsShowAnAlertAndAnExistingAddressLeadsToSig
     Tap("CreateAccountButton");
     backend->AnswerLast(FakeAnswer::Error("server_busy"));
     platform.Step();
-    EXPECT_EQ(GameObject::Find("AlertText"), nullptr);
+    EXPECT_EQ(GameObject::Find("Caption"), nullptr);
     EXPECT_TRUE(Field("CreateEmail").IsInteractable());
 }
 

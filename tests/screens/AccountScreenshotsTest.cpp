@@ -78,7 +78,7 @@ TEST_P(AccountScreenshotsTest, EveryPage) {
     Tap("CreateAccountButton");
     backend->AnswerLast(FakeAnswer::Error("already_exists"));
     Shoot("create-account-already-exists");
-    Tap("AlertButton");
+    Tap("Close");
     Show(EHomePage::CreateAccount);
     Tap("CreateAccountButton");
     backend->AnswerLast();
