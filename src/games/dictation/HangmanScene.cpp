@@ -275,6 +275,7 @@ void BuildHangmanScene(Scene& scene) {
     mascot.audioSource = mascotObject.AddComponent<AudioSource>();
     mascot.bump = mascotObject.AddComponent<SquashBump>();
     mascot.radius = 1.4f;
+    mascot.leftMargin = MascotPosition.x + 8; // 1.9 units in from the left edge
 
     GameObject& managerObject = GameObject::Create("HangmanLevelManager", scene);
     HangmanLevelManager& manager = managerObject.AddComponent<HangmanLevelManager>();

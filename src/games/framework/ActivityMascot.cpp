@@ -41,7 +41,13 @@ void ActivityMascot::PlayLose() {
 
 void ActivityMascot::Update() {
     Camera* camera = mainCamera ? mainCamera.get() : Camera::main();
-    if (!camera || !Input::GetMouseButtonDown(0)) return;
+    if (!camera) return;
+    if (leftMargin) {
+        Vector3 position = transform().position();
+        position.x = camera->ViewportToWorldPoint({0, 0.5f, 10}).x + *leftMargin;
+        transform().SetPosition(position);
+    }
+    if (!Input::GetMouseButtonDown(0)) return;
     const Vector3 pointer =
         camera->ScreenToWorldPoint({Input::mousePosition().x, Input::mousePosition().y, 10});
     if (Vector2::Distance(pointer.xy(), transform().position().xy()) < radius) Click();
