@@ -3,15 +3,22 @@
 
 #include "app/Analytics.h"
 #include "app/Loading.h"
+#include "games/framework/AlphabeticPrincipleMiniGame.h"
 #include "games/framework/AvatarConsigne.h"
+#include "games/framework/DecodingMiniGame.h"
 #include "games/framework/FatigueManager.h"
 #include "games/framework/HangmanActivity.h"
 #include "games/framework/HangmanMiniGame.h"
 #include "games/framework/LocallyLoadedLevels.h"
+#include "games/framework/MemoryMiniGame.h"
 #include "games/framework/MiniGameBehaviour.h"
+#include "games/framework/PaintMiniGame.h"
 #include "games/framework/QuestProgressJaugeView.h"
+#include "games/framework/ReadAloneMiniGame.h"
+#include "games/framework/ReadAloudMiniGame.h"
 #include "games/framework/SoundManager.h"
 #include "games/framework/SquashBump.h"
+#include "games/framework/WritingLettersMiniGame.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
@@ -49,6 +56,33 @@ TEST(AvatarConsigneTest, TheSceneNamesFirstThreeLettersChooseTheInstruction) {
         EXPECT_EQ(choice.ClipPath(), c.clip) << c.scene;
         EXPECT_EQ(choice.suffix, c.suffix) << c.scene;
         EXPECT_EQ(choice.action, c.action) << c.scene;
+    }
+}
+
+TEST(MiniGameTest, EachDescriptorNamesItsFolderTypeAndDescription) {
+    struct Case {
+        std::shared_ptr<MiniGame> game;
+        ELevelType type;
+        const char* folder;
+        const char* name;
+        bool described;
+    };
+    for (const Case& c : std::initializer_list<Case>{
+             {std::make_shared<AlphabeticPrincipleMiniGame>(), ELevelType::AlphabeticPrinciple,
+              "AlphabeticPrinciple", "Principe Alphabétique", true},
+             {std::make_shared<DecodingMiniGame>(), ELevelType::Decodage, "Décodage", "Décodage", true},
+             {std::make_shared<HangmanMiniGame>(), ELevelType::Hangman, "Hangman", "Pendu", true},
+             {std::make_shared<MemoryMiniGame>(), ELevelType::Memory, "Memory", "Mémoire", true},
+             {std::make_shared<PaintMiniGame>(), ELevelType::Paint, "Paint", "Dessin", true},
+             {std::make_shared<ReadAloneMiniGame>(), ELevelType::ReadAlone, "ReadAlone", "Lire seul", true},
+             {std::make_shared<ReadAloudMiniGame>(), ELevelType::ReadAloud, "ReadAlone", "Histoires", false},
+             {std::make_shared<WritingLettersMiniGame>(), ELevelType::WritingLetters, "WritingLetters",
+              "Écriture", false}}) {
+        EXPECT_EQ(c.game->GetLevelType(), c.type) << c.name;
+        EXPECT_EQ(c.game->GetFolderName(), c.folder);
+        EXPECT_EQ(c.game->GetLevelTypeName(), c.name);
+        EXPECT_EQ(c.game->GetDescription().has_value(), c.described) << c.name;
+        EXPECT_EQ(c.game->GetSceneName(), LevelTypeEnumName(c.type));
     }
 }
 

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "games/framework/Activity.h"
+#include "progression/PaintData.h"
+
+namespace Quillane {
+
+class PaintActivity : public ActivityOf<PaintData> {};
+
+} // namespace Quillane

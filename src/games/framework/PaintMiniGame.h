@@ -1,0 +1,18 @@
+#pragma once
+
+#include "games/framework/MiniGame.h"
+
+namespace Quillane {
+
+// The drawing activity's descriptor.
+class PaintMiniGame : public MiniGameOf<ELevelType::Paint> {
+public:
+    PaintMiniGame()
+        : MiniGameOf("Paint", "Dessin", "Moment de liberté créative et préparation au tracé des lettres") {
+        _sceneName = "Paint";
+        _assetName = "PaintMiniGame";
+        _cover.title = "Dessin";
+    }
+};
+
+} // namespace Quillane
