@@ -4,6 +4,7 @@
 
 #include "DatabaseAudit.h"
 #include "FamilyPlayer.h"
+#include "NginxProxy.h"
 #include "PostgresCluster.h"
 #include "ServerProcess.h"
 #include "TemporaryDirectory.h"
@@ -27,6 +28,7 @@ struct Settings {
     int families = 32;
     int rounds = 10;
     int serverThreads = 0; // 0: one per family and a few more
+    bool nginx = false;    // the families talk to nginx in front of the instances
 };
 
 double Percentile(std::vector<double>& values, double fraction) {
@@ -61,6 +63,12 @@ int Run(const Settings& settings) {
     for (int i = 0; i < settings.instances; ++i) {
         servers.push_back(std::make_unique<ServerProcess>(options));
         ports.push_back(servers.back()->Port());
+    }
+
+    std::unique_ptr<NginxProxy> proxy;
+    if (settings.nginx) {
+        proxy = std::make_unique<NginxProxy>(directory / "nginx", ports);
+        ports = {proxy->Port()};
     }
 
     std::vector<std::unique_ptr<FamilyPlayer>> players;
@@ -104,16 +112,17 @@ int Run(const Settings& settings) {
     for (const auto& fault : report.faults)
         std::cerr << "audit: " << fault << "\n";
 
-    std::printf("| %s | %d | %d | %d | %.0f | %.2f | %.2f | %d | %lld/%lld | %lld/%lld | %lld/%lld | %s |\n",
-                settings.storage == "postgresql" ? "PostgreSQL" : "SQLite", settings.instances,
-                settings.families, requests, requests / elapsed.count(), Percentile(latencies, 0.50),
-                Percentile(latencies, 0.99), errors, static_cast<long long>(report.stored.levelSessionsEnded),
-                static_cast<long long>(report.answered.levelSessionsEnded),
-                static_cast<long long>(report.stored.mistakes),
-                static_cast<long long>(report.answered.mistakes),
-                static_cast<long long>(report.stored.rewardUnits),
-                static_cast<long long>(report.answered.rewardUnits),
-                report.faults.empty() && integrity == "ok" ? "exact" : "FAULTS");
+    std::printf(
+        "| %s | %d%s | %d | %d | %.0f | %.2f | %.2f | %d | %lld/%lld | %lld/%lld | %lld/%lld | %s |\n",
+        settings.storage == "postgresql" ? "PostgreSQL" : "SQLite", settings.instances,
+        settings.nginx ? " behind nginx" : "", settings.families, requests, requests / elapsed.count(),
+        Percentile(latencies, 0.50), Percentile(latencies, 0.99), errors,
+        static_cast<long long>(report.stored.levelSessionsEnded),
+        static_cast<long long>(report.answered.levelSessionsEnded),
+        static_cast<long long>(report.stored.mistakes), static_cast<long long>(report.answered.mistakes),
+        static_cast<long long>(report.stored.rewardUnits),
+        static_cast<long long>(report.answered.rewardUnits),
+        report.faults.empty() && integrity == "ok" ? "exact" : "FAULTS");
     return report.faults.empty() && integrity == "ok" ? 0 : 2;
 }
 
@@ -128,6 +137,7 @@ int main(int argc, char** argv) {
         ->check(CLI::Range(1, 8));
     cli.add_option("--families", settings.families, "families playing at once")->check(CLI::Range(1, 500));
     cli.add_option("--rounds", settings.rounds, "rounds each family plays")->check(CLI::Range(1, 100000));
+    cli.add_flag("--nginx", settings.nginx, "put nginx in front of the instances, as in server/deploy");
     cli.add_option("--server-threads", settings.serverThreads, "request threads of each instance");
     cli.add_flag_callback(
         "--header",

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # The load generator in its three set-ups: SQLite with one instance, PostgreSQL with one and with
-# two instances on one database. Prints a Markdown table (docs/server-load.md keeps the figures).
+# two instances on one database (and the two behind nginx, when it is installed). Prints a Markdown table (docs/server-load.md keeps the figures).
 # Usage: bench/server/load/run-load.sh [BUILD_DIR] [FAMILIES] [ROUNDS]
 set -euo pipefail
 root="$(cd "$(dirname "$0")/../../.." && pwd)"
@@ -13,3 +13,6 @@ load="$build/bench/server/load/quillane-load"
 "$load" --storage sqlite --instances 1 --families "$families" --rounds "$rounds"
 "$load" --storage postgresql --instances 1 --families "$families" --rounds "$rounds"
 "$load" --storage postgresql --instances 2 --families "$families" --rounds "$rounds"
+if command -v nginx >/dev/null; then
+  "$load" --storage postgresql --instances 2 --nginx --families "$families" --rounds "$rounds"
+fi
