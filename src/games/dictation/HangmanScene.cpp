@@ -260,8 +260,10 @@ void BuildHangmanScene(Scene& scene) {
     spawnerObject.transform().SetLocalPosition(PeasPosition);
     PeaSpawner& spawner = spawnerObject.AddComponent<PeaSpawner>();
     spawner.audioSourceSFX = spawnerObject.AddComponent<AudioSource>();
-    spawner._configuration._zoneSizeY = 1.4f;
-    spawner._configuration._randomizeFactor = 0.25f;
+    // Wider than the defaults: the peas here are big enough for small fingers and must not touch.
+    spawner._configuration._zoneSizeX = {3.5f, 10.0f};
+    spawner._configuration._zoneSizeY = 1.5f;
+    spawner._configuration._randomizeFactor = 0.15f;
     PeaPoolManager& pool = spawnerObject.AddComponent<PeaPoolManager>();
     pool.peaTemplate = [](Transform& parent) -> Pea& { return MakePea(parent); };
     spawner._pool = pool;
