@@ -12,6 +12,7 @@
 #include "platform/gui/Button.h"
 #include "platform/gui/CanvasGroup.h"
 #include "platform/gui/Image.h"
+#include "platform/gui/RawImage.h"
 #include "platform/gui/RectTransform.h"
 #include "platform/gui/Text.h"
 #include "platform/gui/Toggle.h"
@@ -28,6 +29,7 @@
 #include "screens/SelectProfileItem.h"
 #include "screens/ShowPasswordButton.h"
 #include "screens/SignInMenu.h"
+#include "screens/SignInQrView.h"
 #include "screens/WelcomeMenu.h"
 #include "ui/ScreenSequencer.h"
 #include "ui/ScreenSequencerItem.h"
@@ -121,6 +123,37 @@ WelcomeMenu& BuildWelcome(RectTransform& pages) {
     return menu;
 }
 
+// Over the sign-in page: what the camera sees, until it reads a sign-in QR code.
+void BuildQrView(RectTransform& page, SignInMenu& menu) {
+    RectTransform& root = ShellUi::CreateFill(page, "QrView");
+    Image& veil = ShellUi::CreatePanel(root, "QrVeil", Palette::Hex(0x1E2340, 0.55f), {}, {1280, 800});
+    veil.rectTransform().Stretch();
+    veil.rectTransform().SetOffsetMin({-400, -400});
+    veil.rectTransform().SetOffsetMax({400, 400});
+    RectTransform& card = CreateCard(root, "QrCard", {0, 0}, {760, 720});
+    CreateTitle(card, "Montrez le code QR à la caméra", {0, 300}, {680, 60}, 34);
+    ShellUi::CreatePanel(card, "PreviewFrame", Palette::Night, {0, 40}, {560, 420});
+    RectTransform& previewRect = ShellUi::CreateRect(card, "Preview", {0, 40}, {540, 400});
+    auto& preview = previewRect.gameObject().AddComponent<RawImage>();
+    preview.SetRaycastTarget(false);
+    Text& none = CreateParagraph(card, "NoCamera", "Aucune caméra n’a été trouvée sur cet appareil.", {0, 40},
+                                 {500, 120}, 28);
+    none.SetColor(Palette::Hex(0xFFFFFF));
+    auto& view = root.gameObject().AddComponent<SignInQrView>();
+    view.signIn = menu;
+    view.preview = preview;
+    view.noCameraMessage = none.gameObject();
+    Button& switchCamera =
+        CreateLinkButton(card, "SwitchCameraButton", "Changer de caméra", {-150, -260}, {280, ButtonHeight});
+    OnClick(switchCamera, view, [](SignInQrView& v) { v.SwitchCamera(); });
+    view.switchCameraButton = switchCamera.gameObject();
+    Button& close =
+        CreateButton(card, "QrCloseButton", "Fermer", Palette::Sky, {170, -260}, {240, ButtonHeight});
+    OnClick(close, view, [](SignInQrView& v) { v.Hide(); });
+    menu.qrView = root.gameObject();
+    root.gameObject().SetActive(false);
+}
+
 SignInMenu& BuildSignIn(RectTransform& pages) {
     RectTransform& page = CreatePage(pages, "SignInPage");
     auto& menu = page.gameObject().AddComponent<SignInMenu>();
@@ -160,6 +193,10 @@ SignInMenu& BuildSignIn(RectTransform& pages) {
     Button& resend =
         CreateLinkButton(card, "ResendValidationButton", "Renvoyer la validation", {142, -245}, {276, 68});
     OnClick(resend, menu, [](SignInMenu& m) { m.GoToResendValidation(); });
+    Button& qr =
+        CreateLinkButton(card, "QrSignInButton", "Se connecter avec un code QR", {0, -325}, {FieldWidth, 68});
+    OnClick(qr, menu, [](SignInMenu& m) { m.OpenQrView(); });
+    BuildQrView(page, menu);
     return menu;
 }
 
