@@ -4,6 +4,7 @@
 #include "app/Analytics.h"
 #include "app/Loading.h"
 #include "games/framework/AlphabeticPrincipleMiniGame.h"
+#include "games/framework/Avatar.h"
 #include "games/framework/AvatarConsigne.h"
 #include "games/framework/DecodingMiniGame.h"
 #include "games/framework/FatigueManager.h"
@@ -56,6 +57,27 @@ TEST(AvatarConsigneTest, TheSceneNamesFirstThreeLettersChooseTheInstruction) {
         EXPECT_EQ(choice.ClipPath(), c.clip) << c.scene;
         EXPECT_EQ(choice.suffix, c.suffix) << c.scene;
         EXPECT_EQ(choice.action, c.action) << c.scene;
+    }
+}
+
+TEST(AvatarTest, TheSimpleFormTakesFolderAndSuffixFromTheSceneKind) {
+    struct Case {
+        const char* scene;
+        const char* clip;
+        const char* suffix;
+        bool playAtOnce;
+    };
+    for (const Case& c :
+         std::initializer_list<Case>{{"Memory", "Memory/consigne_memory", "_memory", false},
+                                     {"ReadAloud", "ReadAlone/consigne_readalone", "_readalone", false},
+                                     {"Transition", "Transition/youpi_transition", "_transition", true},
+                                     {"Decodage", "", "_decodage", false},
+                                     {"Hangman", "", "_default", false},
+                                     {"Tr", "", "_default", false}}) {
+        const Avatar::Choice choice = Avatar::ChoiceFor(c.scene);
+        EXPECT_EQ(choice.clipPath, c.clip) << c.scene;
+        EXPECT_EQ(choice.suffix, c.suffix) << c.scene;
+        EXPECT_EQ(choice.playAtOnce, c.playAtOnce) << c.scene;
     }
 }
 
