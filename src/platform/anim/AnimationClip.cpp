@@ -66,11 +66,9 @@ std::shared_ptr<AnimationClip> AnimationClip::Build(const AnimationClipRecord& r
         lastTime = std::max(lastTime, curve.curve.endTime());
         clip->_curves.push_back(std::move(curve));
     }
-    for (const AnimationEventRecord& event : record.events) {
-        clip->_events.push_back(AnimationEvent{event.time, event.function, event.stringParameter,
-                                               event.floatParameter, event.intParameter});
+    clip->_events = record.events;
+    for (const AnimationEvent& event : record.events)
         lastTime = std::max(lastTime, event.time);
-    }
     std::stable_sort(clip->_events.begin(), clip->_events.end(),
                      [](const AnimationEvent& a, const AnimationEvent& b) { return a.time < b.time; });
     clip->_duration = record.duration > 0 ? record.duration : lastTime;

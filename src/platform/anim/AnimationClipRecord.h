@@ -5,6 +5,8 @@
 
 #include <boost/describe.hpp>
 
+#include "platform/anim/AnimationEvent.h"
+
 namespace Quillane {
 
 // The JSON shape of an animation clip, as authored. AnimationClip::Build checks it and turns it into
@@ -35,24 +37,13 @@ struct CurveRecord {
 };
 BOOST_DESCRIBE_STRUCT(CurveRecord, (), (path, property, interpolation, keys))
 
-// Calls the handlers registered under `function` on the components of the animator's object.
-struct AnimationEventRecord {
-    float time = 0;
-    std::string function;
-    std::string stringParameter;
-    float floatParameter = 0;
-    int intParameter = 0;
-};
-BOOST_DESCRIBE_STRUCT(AnimationEventRecord, (),
-                      (time, function, stringParameter, floatParameter, intParameter))
-
 // A duration of 0 takes the time of the last key or event.
 struct AnimationClipRecord {
     std::string name;
     float duration = 0;
     bool loop = false;
     std::vector<CurveRecord> curves;
-    std::vector<AnimationEventRecord> events;
+    std::vector<AnimationEvent> events; // calls to handlers the components registered
 };
 BOOST_DESCRIBE_STRUCT(AnimationClipRecord, (), (name, duration, loop, curves, events))
 

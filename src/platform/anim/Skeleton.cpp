@@ -1,5 +1,6 @@
 #include "platform/anim/Skeleton.h"
 
+#include "platform/anim/Animator.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/render/SortingGroup.h"
@@ -30,6 +31,7 @@ void Skeleton::SetData(std::shared_ptr<const SkeletonData> data) {
     }
     _skin = _data->defaultSkin();
     SetToSetupPose();
+    if (auto* animator = GetComponent<Animator>()) animator->Rebind(); // its paths now name new objects
 }
 
 void Skeleton::DestroyObjects() {

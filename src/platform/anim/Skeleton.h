@@ -21,7 +21,8 @@ class SpriteRenderer;
 // attachment or skin names are logged and change nothing.
 class Skeleton : public Component {
 public:
-    // Replaces the bone and slot objects with new ones in the setup pose and the default skin.
+    // Replaces the bone and slot objects with new ones in the setup pose and the default skin (an
+    // Animator on the same object is rebound to them).
     void SetData(std::shared_ptr<const SkeletonData> data);
     const std::shared_ptr<const SkeletonData>& data() const { return _data; }
 

@@ -9,17 +9,22 @@ namespace Quillane {
 
 // The JSON shape of a skeleton, as authored. SkeletonData::Build checks it.
 
-// A bone's setup pose relative to its parent ("" for a root bone). Parents come before their children.
-struct BoneRecord {
-    std::string name;
-    std::string parent;
+// A placement relative to a parent: position, rotation in degrees, scale.
+struct PlacementRecord {
     float x = 0;
     float y = 0;
     float rotation = 0;
     float scaleX = 1;
     float scaleY = 1;
 };
-BOOST_DESCRIBE_STRUCT(BoneRecord, (), (name, parent, x, y, rotation, scaleX, scaleY))
+BOOST_DESCRIBE_STRUCT(PlacementRecord, (), (x, y, rotation, scaleX, scaleY))
+
+// A bone's setup pose relative to its parent ("" for a root bone). Parents come before their children.
+struct BoneRecord : PlacementRecord {
+    std::string name;
+    std::string parent;
+};
+BOOST_DESCRIBE_STRUCT(BoneRecord, (PlacementRecord), (name, parent))
 
 // Slots are listed in draw order (first drawn first); `attachment` is the one shown in the setup pose
 // ("" shows nothing).
@@ -31,17 +36,12 @@ struct SlotRecord {
 BOOST_DESCRIBE_STRUCT(SlotRecord, (), (name, bone, attachment))
 
 // A picture for one slot, placed relative to the slot's bone; `sprite` is a resource path.
-struct AttachmentRecord {
+struct AttachmentRecord : PlacementRecord {
     std::string slot;
     std::string name;
     std::string sprite;
-    float x = 0;
-    float y = 0;
-    float rotation = 0;
-    float scaleX = 1;
-    float scaleY = 1;
 };
-BOOST_DESCRIBE_STRUCT(AttachmentRecord, (), (slot, name, sprite, x, y, rotation, scaleX, scaleY))
+BOOST_DESCRIBE_STRUCT(AttachmentRecord, (PlacementRecord), (slot, name, sprite))
 
 struct SkinRecord {
     std::string name;

@@ -30,9 +30,9 @@ TEST_P(EventPasses, FireOncePerPassIncludingTheStartAndTheEnd) {
     const PassCase c = GetParam();
     AnimRig rig;
     rig.AddClip("Wave", std::string(R"({"duration": 1, "loop": )") + (c.loop ? "true" : "false") +
-                            R"(, "events": [{"time": 0, "function": "Mark", "stringParameter": "start"},
-                                  {"time": 0.5, "function": "Mark", "stringParameter": "mid"},
-                                  {"time": 1, "function": "Mark", "stringParameter": "end"}]})");
+                            R"(, "events": [{"time": 0, "functionName": "Mark", "stringParameter": "start"},
+                                  {"time": 0.5, "functionName": "Mark", "stringParameter": "mid"},
+                                  {"time": 1, "functionName": "Mark", "stringParameter": "end"}]})");
     rig.UseController(OneState("Wave"));
     EXPECT_TRUE(rig.log.marks.empty()) << "nothing fires inside SetController";
     rig.Run(2, static_cast<int>(2 / c.step));
@@ -50,7 +50,8 @@ INSTANTIATE_TEST_SUITE_P(Steps, EventPasses,
 
 TEST(Animator, AnEventNobodyTakesIsLoggedOnceAndPlayGoesOn) {
     AnimRig rig;
-    rig.AddClip("Wave", R"({"duration": 1, "loop": true, "events": [{"time": 0.5, "function": "Nobody"}]})");
+    rig.AddClip("Wave",
+                R"({"duration": 1, "loop": true, "events": [{"time": 0.5, "functionName": "Nobody"}]})");
     LogCapture capture;
     rig.UseController(OneState("Wave"));
     rig.Run(3, 12);
@@ -242,8 +243,8 @@ TEST(Animator, PlayRestartsFromTheStartAndJumpToEndIsSilent) {
     AnimRig rig;
     rig.AddClip("Gift", R"({"curves": [{"path": "", "property": "localScale.x",
                               "keys": [{"time": 0, "value": 1}, {"time": 2, "value": 3}]}],
-                          "events": [{"time": 0, "function": "Mark", "stringParameter": "open"},
-                                     {"time": 2, "function": "Mark", "stringParameter": "opened"}]})");
+                          "events": [{"time": 0, "functionName": "Mark", "stringParameter": "open"},
+                                     {"time": 2, "functionName": "Mark", "stringParameter": "opened"}]})");
     rig.UseController(OneState("Gift"));
     std::vector<std::string> finished;
     rig.animator.onStateFinished.Subscribe([&](const std::string& state) { finished.push_back(state); });

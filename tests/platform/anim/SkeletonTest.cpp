@@ -131,6 +131,14 @@ TEST(Skeleton, ClipsDriveBonesByPathAndTheSetupPoseComesBack) {
     EXPECT_FLOAT_EQ(rig.skeleton.FindBone("head")->localRotation(), 20);
     rig.skeleton.SetBonesToSetupPose();
     EXPECT_FLOAT_EQ(rig.skeleton.FindBone("head")->localRotation(), 10);
+
+    // Another character: the animator drives the new bones, not the old ones waiting for destruction.
+    Transform* oldHead = rig.skeleton.FindBone("head");
+    rig.skeleton.SetData(rig.skeleton.data());
+    rig.animator.Play("Nod", 0.5f);
+    EXPECT_NE(rig.skeleton.FindBone("head"), oldHead);
+    EXPECT_FLOAT_EQ(rig.skeleton.FindBone("head")->localRotation(), 20);
+    EXPECT_FLOAT_EQ(oldHead->localRotation(), 10);
 }
 
 TEST(SkeletonData, FaultyPartsAreLoggedAndLeftOut) {
