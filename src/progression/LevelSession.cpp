@@ -2,6 +2,7 @@
 
 #include "app/Analytics.h"
 #include "app/SceneLoader.h"
+#include "backend/AccountNavigator.h"
 #include "platform/core/Log.h"
 #include "platform/core/PersistentService.h"
 #include "platform/core/Scene.h"
@@ -53,6 +54,11 @@ const std::vector<std::string>& LevelSession::cancelOnScenes() {
 }
 
 void LevelSession::Awake() {
+    // The account's profile change cancels a running level.
+    AccountNavigator::cancelRunningLevel = [] {
+        LevelSession* session = PersistentService<LevelSession>::Existing();
+        if (session && session->IsRunning()) session->EndSession(true, -1);
+    };
     _sceneLoaded = SceneManager::sceneLoaded().Subscribe(
         [this](Scene& scene, LoadSceneMode mode) { OnSceneLoaded(scene, mode); });
 }

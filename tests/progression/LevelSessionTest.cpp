@@ -2,6 +2,7 @@
 #include "ProgressionFixture.h"
 
 #include "app/Analytics.h"
+#include "backend/AccountNavigator.h"
 #include "platform/core/Scene.h"
 #include "platform/core/SceneManager.h"
 #include "progression/LevelSession.h"
@@ -135,6 +136,17 @@ TEST_F(LevelSessionTest, MenusAndTheHubCancelARunningLevelItsOwnSceneDoesNot) {
     EXPECT_FALSE(session->IsRunning());
     ASSERT_EQ(backend->reports.size(), 1u);
     EXPECT_TRUE(backend->reports[0].cancelled);
+}
+
+TEST_F(LevelSessionTest, AProfileChangeCancelsARunningLevel) {
+    session->StartSession(ELevelType::Hangman, 6);
+    Step(10);
+    AccountNavigator::cancelRunningLevel();
+    EXPECT_FALSE(session->IsRunning());
+    ASSERT_EQ(backend->reports.size(), 1u);
+    EXPECT_TRUE(backend->reports[0].cancelled);
+    AccountNavigator::cancelRunningLevel(); // nothing runs: nothing is reported
+    EXPECT_EQ(backend->reports.size(), 1u);
 }
 
 TEST_F(LevelSessionTest, InsideASequenceNoRewardsAreAskedAndNoTransitionStarts) {
