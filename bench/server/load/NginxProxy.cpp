@@ -1,5 +1,7 @@
 #include "NginxProxy.h"
 
+#include "FreeLoopbackPort.h"
+
 #include <arpa/inet.h>
 #include <netinet/in.h>
 #include <pwd.h>
@@ -18,18 +20,6 @@ namespace Quillane::Testing {
 
 namespace {
 
-int FreePort() {
-    const int fd = socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    socklen_t length = sizeof address;
-    bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address);
-    getsockname(fd, reinterpret_cast<sockaddr*>(&address), &length);
-    close(fd);
-    return ntohs(address.sin_port);
-}
-
 bool Accepts(int port) {
     const int fd = socket(AF_INET, SOCK_STREAM, 0);
     sockaddr_in address{};
@@ -44,7 +34,7 @@ bool Accepts(int port) {
 } // namespace
 
 NginxProxy::NginxProxy(const std::filesystem::path& directory, const std::vector<int>& instancePorts)
-    : _port(FreePort()) {
+    : _port(FreeLoopbackPort()) {
     std::filesystem::create_directories(directory / "logs");
     const std::string root = directory.string();
     const passwd* user = getpwuid(geteuid());

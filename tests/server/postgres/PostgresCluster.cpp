@@ -1,13 +1,12 @@
 #include "PostgresCluster.h"
 
+#include "FreeLoopbackPort.h"
+
 #include <pqxx/connection>
 #include <pqxx/nontransaction>
 
-#include <arpa/inet.h>
 #include <fcntl.h>
-#include <netinet/in.h>
 #include <pwd.h>
-#include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -39,21 +38,6 @@ std::string RandomPassword() {
     for (int i = 0; i < 8; ++i)
         text << std::hex << random();
     return text.str();
-}
-
-int FreePort() {
-    const int fd = socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    socklen_t length = sizeof address;
-    if (bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 ||
-        getsockname(fd, reinterpret_cast<sockaddr*>(&address), &length) != 0) {
-        close(fd);
-        throw std::runtime_error("no free port");
-    }
-    close(fd);
-    return ntohs(address.sin_port);
 }
 
 std::vector<char*> Pointers(std::vector<std::string>& arguments) {
@@ -119,7 +103,7 @@ PostgresCluster::PostgresCluster() : _binaries(FindBinaries()) {
     }
     InitDb();
     for (int attempt = 0; attempt < 5; ++attempt)
-        if (StartServer(FreePort())) return;
+        if (StartServer(FreeLoopbackPort())) return;
     throw std::runtime_error("PostgreSQL did not start:\n" + ReadFile(_directory / "server.log"));
 }
 
@@ -170,13 +154,11 @@ void PostgresCluster::InitDb() {
         if (chown(passwordFile.c_str(), user->pw_uid, user->pw_gid) != 0)
             throw std::runtime_error("cannot hand the password file to " + _runAs);
     }
-    std::vector<std::string> command;
-    if (!_runAs.empty()) command = {"/usr/sbin/runuser", "-u", _runAs, "--"};
-    command.insert(command.end(),
-                   {(_binaries / "initdb").string(), "-D", (_directory / "data").string(), "-U", SUPERUSER,
-                    "--pwfile", passwordFile.string(), "--auth", "scram-sha-256", "-E", "UTF8", "--locale",
-                    "C", "--no-sync", "--no-instructions"});
-    const int status = Run(command, _directory / "initdb.log");
+    const int status =
+        Run(AsClusterUser({(_binaries / "initdb").string(), "-D", (_directory / "data").string(), "-U",
+                           SUPERUSER, "--pwfile", passwordFile.string(), "--auth", "scram-sha-256", "-E",
+                           "UTF8", "--locale", "C", "--no-sync", "--no-instructions"}),
+            _directory / "initdb.log");
     std::filesystem::remove(passwordFile);
     if (status != 0) throw std::runtime_error("initdb failed:\n" + ReadFile(_directory / "initdb.log"));
     // libpq reads the password from here; the file is the test user's own, 0600.
@@ -190,14 +172,26 @@ bool PostgresCluster::StartServer(int port) {
                                 " -c listen_addresses=127.0.0.1 -c unix_socket_directories= -c fsync=off"
                                 " -c synchronous_commit=off -c full_page_writes=off -c max_connections=300"
                                 " -c shared_buffers=32MB -c max_parallel_workers_per_gather=0";
-    std::vector<std::string> command;
-    if (!_runAs.empty()) command = {"/usr/sbin/runuser", "-u", _runAs, "--"};
-    command.insert(command.end(),
-                   {(_binaries / "pg_ctl").string(), "-D", (_directory / "data").string(), "-l",
-                    (_directory / "server.log").string(), "-o", options, "-w", "-t", "60", "start"});
-    if (Run(command, _directory / "pg_ctl.log") != 0) return false;
+    if (Run(AsClusterUser({(_binaries / "pg_ctl").string(), "-D", (_directory / "data").string(), "-l",
+                           (_directory / "server.log").string(), "-o", options, "-w", "-t", "60", "start"}),
+            _directory / "pg_ctl.log") != 0)
+        return false;
     _port = port;
     return true;
+}
+
+void PostgresCluster::Restart() {
+    if (Run(AsClusterUser({(_binaries / "pg_ctl").string(), "-D", (_directory / "data").string(), "-m",
+                           "fast", "-w", "stop"}),
+            _directory / "pg_ctl.log") != 0 ||
+        !StartServer(_port))
+        throw std::runtime_error("PostgreSQL did not restart:\n" + ReadFile(_directory / "server.log"));
+}
+
+std::vector<std::string> PostgresCluster::AsClusterUser(std::vector<std::string> command) const {
+    if (_runAs.empty()) return command;
+    command.insert(command.begin(), {"/usr/sbin/runuser", "-u", _runAs, "--"});
+    return command;
 }
 
 std::string PostgresCluster::UrlWithoutPassword(const std::string& database) const {

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include <sys/types.h>
 
@@ -28,6 +29,9 @@ public:
     std::string UrlWithoutPassword(const std::string& database) const;
     std::string Url(const std::string& database) const;
 
+    // Stops the server (fast: open connections are cut) and starts it again on the same port.
+    void Restart();
+
     const std::filesystem::path& Directory() const { return _directory; }
     int Port() const { return _port; }
     pid_t GuardianPid() const { return _guardian; }
@@ -36,6 +40,7 @@ private:
     void InitDb();
     void StartGuardian();
     bool StartServer(int port);
+    std::vector<std::string> AsClusterUser(std::vector<std::string> command) const;
 
     std::filesystem::path _directory;
     std::filesystem::path _binaries;
