@@ -247,7 +247,8 @@ void BuildHangmanScene(Scene& scene) {
     // Sparkles from the pod to the peas.
     GameObject& sparkles = Child("Sparkles", podObject.transform());
     PeaParticles& particles = sparkles.AddComponent<PeaParticles>();
-    particles.sprite = Art("UI/Dictation/sparkle", 0.4f);
+    particles.sprite = Art("UI/Dictation/sparkle", 0.5f);
+    particles.size = 0.5f;
     PeaParticleAttractor& attractor = sparkles.AddComponent<PeaParticleAttractor>();
     attractor.particles = particles;
     PeaPodParticles& podParticles = sparkles.AddComponent<PeaPodParticles>();
