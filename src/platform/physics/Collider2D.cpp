@@ -5,6 +5,7 @@
 #include <box2d/b2_fixture.h>
 
 #include "platform/physics/PhysicsWorld.h"
+#include "platform/physics/Rigidbody2D.h"
 
 namespace Quillane {
 
@@ -42,6 +43,16 @@ void Collider2D::SetOffset(Vector2 offset) {
 void Collider2D::SetSharedMaterial(PhysicsMaterial2D material) {
     _material = material;
     MarkShapeChanged();
+}
+
+Rigidbody2D* Collider2D::attachedRigidbody() const {
+    Rigidbody2D* found = nullptr;
+    gameObject().VisitInParents([&](Component& component) {
+        auto* body = dynamic_cast<Rigidbody2D*>(&component);
+        if (body && body->isActiveAndEnabled()) found = body;
+        return found != nullptr;
+    });
+    return found;
 }
 
 bool Collider2D::OverlapPoint(Vector2 point) const {

@@ -32,8 +32,9 @@ public:
     const PhysicsMaterial2D& sharedMaterial() const { return _material; }
     void SetSharedMaterial(PhysicsMaterial2D material);
 
-    // The rigid body it is attached to, or nullptr for a static collider.
-    Rigidbody2D* attachedRigidbody() const { return _attached.get(); }
+    // The rigid body it moves with: the nearest active and enabled one from its object up its
+    // parents; nullptr for a static collider.
+    Rigidbody2D* attachedRigidbody() const;
     // Whether the point (world) lies inside it; false when it is not in the world.
     bool OverlapPoint(Vector2 point) const;
     // World bounding box of its shape (empty rectangle at the object when it has none).

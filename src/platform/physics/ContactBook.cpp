@@ -103,6 +103,8 @@ void ContactBook::Collect(b2World& world) {
         if (firstContact && !pair.points.empty())
             pair.relativeVelocity = pair.points.front().relativeVelocity;
     }
+    // Box2D lists its newest contacts first: creation order reads the same on every run.
+    std::sort(entered.begin(), entered.end());
     for (const Key& key : entered)
         _pending.push_back(Pending{key, Phase::Enter, {}});
     for (auto it = _pairs.begin(); it != _pairs.end();) {

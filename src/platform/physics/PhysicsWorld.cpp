@@ -78,17 +78,6 @@ private:
     std::function<bool(const Collider2D&)> _accepts;
 };
 
-// The nearest Rigidbody2D in the world (active and enabled), from the collider's object up its parents.
-Rigidbody2D* BodyFor(const Collider2D& collider) {
-    Rigidbody2D* found = nullptr;
-    collider.gameObject().VisitInParents([&](Component& component) {
-        auto* body = dynamic_cast<Rigidbody2D*>(&component);
-        if (body && body->isActiveAndEnabled()) found = body;
-        return found != nullptr;
-    });
-    return found;
-}
-
 } // namespace
 
 PhysicsWorld::PhysicsWorld() : _engine(Engine::Current()), _world(std::make_unique<b2World>(ToB2(_gravity))) {
@@ -242,7 +231,7 @@ void PhysicsWorld::SyncBody(Rigidbody2D& body) {
 }
 
 void PhysicsWorld::SyncCollider(Collider2D& collider) {
-    Rigidbody2D* attached = BodyFor(collider);
+    Rigidbody2D* attached = collider.attachedRigidbody();
     if (attached != nullptr && !attached->_body) attached = nullptr; // not in this world
     if (attached != collider._attached.get()) {
         DestroyFixtures(collider);
@@ -348,6 +337,8 @@ void PhysicsWorld::BeginMoves(float dt) {
         if (body->_constraints & FreezePositionX) v.x = 0;
         if (body->_constraints & FreezePositionY) v.y = 0;
         b->SetLinearVelocity(v);
+        // Box2D's fixed rotation still turns by a set angular velocity.
+        if (body->freezeRotation() && !body->_rotationTarget) b->SetAngularVelocity(0);
         body->_syncedPosition = ToVector2(b->GetPosition());
     }
 }
@@ -499,7 +490,13 @@ Rect PhysicsWorld::ColliderBounds(const Collider2D& collider) {
     bool first = true;
     for (const b2Fixture* fixture : collider._fixtures) {
         b2AABB box;
-        fixture->GetShape()->ComputeAABB(&box, fixture->GetBody()->GetTransform(), 0);
+        const b2Shape& shape = *fixture->GetShape();
+        shape.ComputeAABB(&box, fixture->GetBody()->GetTransform(), 0);
+        if (shape.GetType() == b2Shape::e_polygon) { // without Box2D's skin around polygons
+            const b2Vec2 skin{shape.m_radius, shape.m_radius};
+            box.lowerBound += skin;
+            box.upperBound -= skin;
+        }
         if (first)
             total = box;
         else

@@ -106,12 +106,12 @@ private:
     static void SortByDepth(std::vector<Collider2D*>& colliders);
 
     Engine& _engine;
+    Vector2 _gravity{0, -9.81f};
     std::unique_ptr<b2World> _world;
     LayerCollisionMatrix _matrix;
     ContactBook _contacts;
     std::vector<Rigidbody2D*> _bodies;
     std::vector<Collider2D*> _colliders;
-    Vector2 _gravity{0, -9.81f};
     float _fixedDeltaTime = 0.02f;
     int _maxSteps = 3;
     double _accumulator = 0;
