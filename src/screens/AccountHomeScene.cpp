@@ -126,10 +126,7 @@ WelcomeMenu& BuildWelcome(RectTransform& pages) {
 // Over the sign-in page: what the camera sees, until it reads a sign-in QR code.
 void BuildQrView(RectTransform& page, SignInMenu& menu) {
     RectTransform& root = ShellUi::CreateFill(page, "QrView");
-    Image& veil = ShellUi::CreatePanel(root, "QrVeil", Palette::Hex(0x1E2340, 0.55f), {}, {1280, 800});
-    veil.rectTransform().Stretch();
-    veil.rectTransform().SetOffsetMin({-400, -400});
-    veil.rectTransform().SetOffsetMax({400, 400});
+    ScreensUi::CreateVeil(root, "QrVeil", 0.55f);
     RectTransform& card = CreateCard(root, "QrCard", {0, 0}, {760, 720});
     CreateTitle(card, "Montrez le code QR à la caméra", {0, 300}, {680, 60}, 34);
     ShellUi::CreatePanel(card, "PreviewFrame", Palette::Night, {0, 40}, {560, 420});
@@ -203,10 +200,7 @@ SignInMenu& BuildSignIn(RectTransform& pages) {
 // The form's alert over a dimmed page.
 void BuildAlert(RectTransform& page, CreateAccountForm& form) {
     RectTransform& layer = ShellUi::CreateFill(page, "AlertLayer");
-    Image& veil = ShellUi::CreatePanel(layer, "AlertVeil", Palette::Hex(0x1E2340, 0.5f), {}, {1280, 800});
-    veil.rectTransform().Stretch();
-    veil.rectTransform().SetOffsetMin({-400, -400});
-    veil.rectTransform().SetOffsetMax({400, 400});
+    ScreensUi::CreateVeil(layer, "AlertVeil", 0.5f);
     AlertBox& alert = AlertBox::Create(layer);
     alert.caption->SetWordWrap(true);
     alert.caption->SetBestFit(true, 22, 32);

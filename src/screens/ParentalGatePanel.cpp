@@ -36,10 +36,7 @@ ParentalGate& BuildParentalGate(Scene& scene) {
     gate.canvas = shown.gameObject();
 
     // Dims and blocks everything below while the gate is up.
-    Image& veil = ShellUi::CreatePanel(shown, "Veil", Palette::Hex(0x1E2340, 0.55f), {}, {1280, 800});
-    veil.rectTransform().Stretch();
-    veil.rectTransform().SetOffsetMin({-400, -400});
-    veil.rectTransform().SetOffsetMax({400, 400});
+    ScreensUi::CreateVeil(shown, "Veil", 0.55f);
 
     RectTransform& card = ScreensUi::CreateCard(shown, "GateCard", {0, 0}, CardSize);
     Text& title = ScreensUi::CreateParagraph(card, "GateTitle", "", {0, 318}, {680, 96}, 28);

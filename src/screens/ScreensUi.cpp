@@ -43,6 +43,15 @@ RectTransform& CreatePage(Transform& pages, std::string name) {
     return page;
 }
 
+Image& CreateVeil(Transform& parent, std::string name, float alpha) {
+    Image& veil =
+        ShellUi::CreatePanel(parent, std::move(name), Palette::Hex(0x1E2340, alpha), {}, {1280, 800});
+    veil.rectTransform().Stretch();
+    veil.rectTransform().SetOffsetMin({-400, -400});
+    veil.rectTransform().SetOffsetMax({400, 400});
+    return veil;
+}
+
 RectTransform& CreateCard(Transform& parent, std::string name, Vector2 position, Vector2 size) {
     ShellUi::CreatePanel(parent, name + "Shadow", Palette::Hex(0x1E2340, 0.12f), {position.x, position.y - 8},
                          size)

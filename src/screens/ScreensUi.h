@@ -24,6 +24,8 @@ inline constexpr float TextSize = 30;
 
 // A page of "Home": fills the pages' rectangle; built inactive so the host shows it.
 RectTransform& CreatePage(Transform& pages, std::string name);
+// A dimmed screen under a modal: covers any screen shape and takes every tap.
+Image& CreateVeil(Transform& parent, std::string name, float alpha = 0.55f);
 // A white rounded card with a soft shadow.
 RectTransform& CreateCard(Transform& parent, std::string name, Vector2 position, Vector2 size);
 Text& CreateTitle(Transform& parent, std::string text, Vector2 position, Vector2 size, float fontSize = 40);

@@ -1,8 +1,11 @@
+#include "QrPicture.h"
 #include "ScreensFixture.h"
 
 #include "platform/gui/Graphic.h"
+#include "platform/media/PictureCameraSource.h"
 #include "screens/ParentalGate.h"
 #include "screens/SignInMenu.h"
+#include "screens/SignInQrView.h"
 
 #include <filesystem>
 #include <utility>
@@ -70,6 +73,16 @@ TEST_P(AccountScreenshotsTest, EveryPage) {
     Page<SignInMenu>().DoLogin();
     backend->AnswerLast(FakeAnswer::Network("Could not connect to server"));
     Shoot("signin-network-error");
+
+    auto* qr = GameObject::FindObjectOfType<SignInQrView>(true);
+    ASSERT_NE(qr, nullptr);
+    const fs::path away = folder / "camera.png";
+    ASSERT_TRUE(WriteBlankPicture(away));
+    qr->cameraCount = [] { return 2; };
+    qr->openCamera = [away](int) { return std::make_unique<PictureCameraSource>(away); };
+    Tap("QrSignInButton");
+    Shoot("signin-qr-camera");
+    Tap("QrCloseButton");
 
     Show(EHomePage::CreateAccount);
     Type("CreateEmail", "maman.de.zoe@example.fr");

@@ -4,6 +4,7 @@
 // calls the test answers, the real account with its scene changes recorded, and a headless screen to
 // tap and type on.
 
+#include "RecordingNavigator.h"
 #include "app/Analytics.h"
 #include "app/AppSettings.h"
 #include "app/ApplicationServices.h"
@@ -12,7 +13,6 @@
 #include "app/SceneTable.h"
 #include "backend/Account.h"
 #include "backend/BackendServices.h"
-#include "backend/IAccountNavigator.h"
 #include "backend/Profile.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
@@ -136,16 +136,6 @@ private:
     template <typename F> void Record(std::string name, std::vector<std::string> arguments, F done) {
         calls.push_back({std::move(name), std::move(arguments), [done](const FakeAnswer& a) { done(a); }});
     }
-};
-
-// The account's routes as words: "hub", "home", "home-loading", "cancel-level".
-class RecordingNavigator final : public IAccountNavigator {
-public:
-    void LoadHub() override { calls.push_back("hub"); }
-    void LoadHomeDirect() override { calls.push_back("home"); }
-    void LoadHomeThroughLoading() override { calls.push_back("home-loading"); }
-    void CancelRunningLevel() override { calls.push_back("cancel-level"); }
-    std::vector<std::string> calls;
 };
 
 class ScreensFixture : public ::testing::Test {

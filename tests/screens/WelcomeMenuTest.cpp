@@ -1,0 +1,45 @@
+#include "ScreensFixture.h"
+
+namespace Quillane::Testing {
+namespace {
+
+using WelcomeMenuTest = ScreensFixture;
+
+TEST_F(WelcomeMenuTest, ANewFamilySignsInOrStartsAsAGuest) {
+    OpenHome();
+    ASSERT_EQ(page(), EHomePage::Welcome);
+    EXPECT_EQ(Count("preSignIn.start"), 1);
+    EXPECT_EQ(Object("SignInButton").GetComponentInChildren<Text>()->text(), "J'ai déjà un compte");
+    EXPECT_EQ(Object("NoSignInButton").GetComponentInChildren<Text>()->text(), "Je démarre");
+
+    Tap("SignInButton");
+    EXPECT_EQ(page(), EHomePage::SignIn);
+    EXPECT_EQ(Count("signIn.click"), 1);
+    EXPECT_NE(GameObject::Find("SignInHeader"), nullptr) << "a way back while the guest part is not finished";
+    EXPECT_TRUE(backend->calls.empty()) << "nothing to sign in with yet";
+    Tap("SignInHeader");
+    ASSERT_EQ(page(), EHomePage::Welcome);
+
+    Tap("NoSignInButton");
+    EXPECT_EQ(Count("noSignIn.click"), 1);
+    EXPECT_TRUE(Account::Singleton().GuestMode);
+    ASSERT_NE(Account::Singleton().CurrentProfile(), nullptr);
+    EXPECT_EQ(Account::Singleton().CurrentProfile()->Name, "Invité");
+    EXPECT_EQ(navigator->calls, std::vector<std::string>{"hub"});
+}
+
+TEST_F(WelcomeMenuTest, ASignInAttemptMakesHomeOpenOnSignInNextTime) {
+    OpenHome();
+    Tap("SignInButton");
+    Tap("SignInButton"); // now the sign-in page's own button
+    ASSERT_EQ(backend->Names(), std::vector<std::string>{"Login"});
+    backend->AnswerLast(FakeAnswer::Error("not_found"));
+    EXPECT_EQ(SettingsStore::Main().GetInt(Account::GUEST_MODE_COMPLETED_KEY, 0), 1);
+    Account::Reset();
+    Account::Singleton().SetNavigator(navigator);
+    OpenHome();
+    EXPECT_EQ(page(), EHomePage::SignIn);
+}
+
+} // namespace
+} // namespace Quillane::Testing
