@@ -1,6 +1,7 @@
 #include "platform/physics/ContactBook.h"
 
 #include <algorithm>
+#include <exception>
 
 #include <box2d/b2_body.h>
 #include <box2d/b2_contact.h>
@@ -8,6 +9,7 @@
 #include <box2d/b2_world.h>
 
 #include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
 #include "platform/physics/Box2dMath.h"
 #include "platform/physics/Collider2D.h"
 #include "platform/physics/ICollisionHandler2D.h"
@@ -193,16 +195,22 @@ void ContactBook::Deliver(const Pair& pair, bool toA, Phase phase) const {
     for (const Ref<Component>& receiver : receivers) {
         Component* component = receiver.get();
         if (component == nullptr || !CanHear(component->gameObject())) continue;
-        if (pair.trigger) {
-            auto& handler = *dynamic_cast<ITriggerHandler2D*>(component);
-            if (phase == Phase::Enter) handler.OnTriggerEnter2D(*other);
-            if (phase == Phase::Stay) handler.OnTriggerStay2D(*other);
-            if (phase == Phase::Exit) handler.OnTriggerExit2D(*other);
-        } else {
-            auto& handler = *dynamic_cast<ICollisionHandler2D*>(component);
-            if (phase == Phase::Enter) handler.OnCollisionEnter2D(collision);
-            if (phase == Phase::Stay) handler.OnCollisionStay2D(collision);
-            if (phase == Phase::Exit) handler.OnCollisionExit2D(collision);
+        // A failing handler shows in the log; the other handlers and the frame go on.
+        try {
+            if (pair.trigger) {
+                auto& handler = *dynamic_cast<ITriggerHandler2D*>(component);
+                if (phase == Phase::Enter) handler.OnTriggerEnter2D(*other);
+                if (phase == Phase::Stay) handler.OnTriggerStay2D(*other);
+                if (phase == Phase::Exit) handler.OnTriggerExit2D(*other);
+            } else {
+                auto& handler = *dynamic_cast<ICollisionHandler2D*>(component);
+                if (phase == Phase::Enter) handler.OnCollisionEnter2D(collision);
+                if (phase == Phase::Stay) handler.OnCollisionStay2D(collision);
+                if (phase == Phase::Exit) handler.OnCollisionExit2D(collision);
+            }
+        } catch (const std::exception& e) {
+            Log::Error("Physics: a contact handler on {} failed: {}", component->gameObject().name(),
+                       e.what());
         }
     }
 }

@@ -1,5 +1,9 @@
 #include "PhysicsFixture.h"
 
+#include <stdexcept>
+
+#include "platform/core/LogCapture.h"
+
 namespace Quillane {
 namespace {
 
@@ -214,6 +218,21 @@ TEST_F(PhysicsFixture, LayerAndMatrixChangesTakeEffectOnTouchingBodies) {
     world->IgnoreLayerCollision(8, 9, false);
     Step(30);
     EXPECT_NEAR(ball.transform().position().y, 1, 0.02f);
+}
+
+TEST_F(PhysicsFixture, FailingHandlerIsLoggedAndTheOthersStillHear) {
+    LogCapture capture;
+    auto& zone = Box("Zone", {0, 0}, {4, 4});
+    zone.SetIsTrigger(true);
+    Record(zone.gameObject()).react = [](const std::string&, GameObject&) {
+        throw std::runtime_error("boom");
+    };
+    Record(zone.gameObject());
+    Record(Ball("Ball", {0, 0}, 0.5f).gameObject());
+    EXPECT_NO_THROW(Step());
+    EXPECT_EQ(Lines("Enter"), (std::vector<std::string>{"Zone TriggerEnter Ball", "Zone TriggerEnter Ball",
+                                                        "Ball TriggerEnter Zone"}));
+    EXPECT_TRUE(capture.Contains("boom"));
 }
 
 } // namespace
