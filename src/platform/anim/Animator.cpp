@@ -85,15 +85,37 @@ void Animator::JumpToEnd(std::string_view state) {
 }
 
 void Animator::LeaveAll() {
-    for (const Playback* playback : {&_current, &_next})
-        if (const AnimatorState* state = StateOf(*playback)) _pendingExits.push_back(state->name);
+    Leave(_current);
+    Leave(_next);
     _next = {};
 }
 
+void Animator::Leave(const Playback& playback) {
+    if (const AnimatorState* state = StateOf(playback))
+        _pendingExits.push_back({state->name, playback.serial});
+}
+
 void Animator::Start(int state, double time, bool includeStart, bool finished) {
-    _current = {state, time, includeStart, finished};
+    _current = {state, time, includeStart, finished, ++_lastSerial};
     _next = {};
     ApplyPose();
+}
+
+void Animator::NotifyOnExit(std::string_view state, std::function<void()> callback) {
+    const std::uint64_t from = IsInState(state) ? _current.serial : _lastSerial + 1;
+    _exitNotifications.push_back({std::string(state), from, std::move(callback)});
+}
+
+void Animator::RaiseExit(const StateExit& exit) {
+    onStateExit.Invoke(exit.state);
+    std::vector<std::function<void()>> due;
+    std::erase_if(_exitNotifications, [&](ExitNotification& notification) {
+        if (notification.state != exit.state || exit.serial < notification.fromSerial) return false;
+        due.push_back(std::move(notification.callback));
+        return true;
+    });
+    for (const auto& callback : due)
+        callback();
 }
 
 bool Animator::IsInState(std::string_view state) const {
@@ -142,7 +164,7 @@ void Animator::Advance(float seconds) {
             Move(_next, step, events, finished);
             _fadeElapsed += step;
             if (_fadeElapsed >= _fadeDuration) {
-                _pendingExits.push_back(StateOf(_current)->name);
+                Leave(_current);
                 _current = _next;
                 _next = {};
             }
@@ -152,7 +174,7 @@ void Animator::Advance(float seconds) {
         ApplyPose();
     }
     // Handlers may play other states: what they leave is reported at the next step.
-    const std::vector<std::string> exits = std::move(_pendingExits);
+    const std::vector<StateExit> exits = std::move(_pendingExits);
     _pendingExits.clear();
     for (const AnimationEvent& event : events)
         if (AnimationEventRegistry::Dispatch(gameObject(), event.functionName, event) == 0 &&
@@ -161,8 +183,8 @@ void Animator::Advance(float seconds) {
                          event.functionName);
     for (const std::string& name : finished)
         onStateFinished.Invoke(name);
-    for (const std::string& name : exits)
-        onStateExit.Invoke(name);
+    for (const StateExit& exit : exits)
+        RaiseExit(exit);
 }
 
 void Animator::Move(Playback& playback, double step, std::vector<AnimationEvent>& events,
@@ -222,9 +244,9 @@ void Animator::Take(const AnimatorTransition& transition) {
         if (_controller->parameters()[static_cast<size_t>(condition.parameter)].type ==
             AnimatorParameterType::Trigger)
             _values[static_cast<size_t>(condition.parameter)] = 0;
-    const Playback entered{transition.to, 0, true, false};
+    const Playback entered{transition.to, 0, true, false, ++_lastSerial};
     if (transition.duration <= 0) {
-        _pendingExits.push_back(StateOf(_current)->name);
+        Leave(_current);
         _current = entered;
         return;
     }

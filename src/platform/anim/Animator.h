@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <set>
@@ -62,6 +64,12 @@ public:
     Event<const std::string&> onStateExit;
     Event<const std::string&> onStateFinished;
 
+    // Calls `callback` once, after onStateExit, when a play of `state` is left: the play running now
+    // when `state` is current, else the next one. A restart of the state by Play counts as a new play,
+    // so "Play(s); NotifyOnExit(s, next)" waits for the end of that very play.
+    void NotifyOnExit(std::string_view state, std::function<void()> callback);
+    void ClearExitNotifications() { _exitNotifications.clear(); }
+
 protected:
     void Update() override;
 
@@ -71,6 +79,16 @@ private:
         double time = 0;
         bool includeStart = false; // events at `time` itself are still due
         bool finished = false;     // onStateFinished raised (or silenced) for this play
+        std::uint64_t serial = 0;  // which play of the animator this is
+    };
+    struct StateExit {
+        std::string state;
+        std::uint64_t serial;
+    };
+    struct ExitNotification {
+        std::string state;
+        std::uint64_t fromSerial;
+        std::function<void()> callback;
     };
 
     const AnimatorState* StateOf(const Playback& playback) const;
@@ -87,6 +105,8 @@ private:
     // The index of a parameter of that type, or -1 (logged once per name).
     int Parameter(std::string_view name, AnimatorParameterType type) const;
     void LeaveAll();
+    void Leave(const Playback& playback);
+    void RaiseExit(const StateExit& exit);
 
     std::shared_ptr<const AnimatorController> _controller;
     std::vector<float> _values;
@@ -96,7 +116,9 @@ private:
     double _fadeDuration = 0;
     float _speed = 1;
     std::map<const AnimationClip*, std::unique_ptr<AnimationClipBinding>> _bindings;
-    std::vector<std::string> _pendingExits;
+    std::uint64_t _lastSerial = 0;
+    std::vector<StateExit> _pendingExits;
+    std::vector<ExitNotification> _exitNotifications;
     mutable std::set<std::string, std::less<>> _reported;
 };
 

@@ -1,3 +1,5 @@
+#include <functional>
+
 #include <gtest/gtest.h>
 
 #include "AnimRig.h"
@@ -237,6 +239,60 @@ TEST(Animator, AnExitHandlerMayPlayTheNextState) {
     EXPECT_TRUE(rig.animator.IsInState("Bravo"));
     rig.Run(0.5f, 1);
     EXPECT_TRUE(rig.animator.IsInState("Miam"));
+}
+
+// Idle loops; Coucou and Rire go back to Idle at their end.
+constexpr const char* QueueMachine = R"({"defaultState": "Idle",
+    "states": [{"name": "Idle", "clip": "Loop"}, {"name": "Coucou", "clip": "Short"}, {"name": "Rire", "clip": "Short"}],
+    "transitions": [{"from": "Coucou", "to": "Idle", "hasExitTime": true},
+                    {"from": "Rire", "to": "Idle", "hasExitTime": true}]})";
+
+TEST(Animator, ExitNotificationsChainAQueueOfStates) {
+    AnimRig rig;
+    rig.AddClip("Loop", R"({"duration": 1, "loop": true})");
+    rig.AddClip("Short", R"({"duration": 0.5})");
+    rig.UseController(QueueMachine);
+    std::vector<std::string> queue{"Coucou", "Rire"}, played;
+    std::function<void()> next = [&] {
+        if (queue.empty()) return;
+        const std::string state = queue.front();
+        queue.erase(queue.begin());
+        rig.animator.Play(state);
+        played.push_back(state);
+        rig.animator.NotifyOnExit(state, next);
+    };
+    next();
+    rig.animator.Advance(0.5f);
+    EXPECT_TRUE(rig.animator.IsInState("Rire"));
+    rig.Run(0.5f, 2);
+    EXPECT_TRUE(rig.animator.IsInState("Idle"));
+    EXPECT_EQ(played, Marks({"Coucou", "Rire"}));
+}
+
+TEST(Animator, AnExitNotificationWaitsForThePlayItWasGivenAndFiresOnce) {
+    AnimRig rig;
+    rig.AddClip("Loop", R"({"duration": 1, "loop": true})");
+    rig.AddClip("Short", R"({"duration": 0.5})");
+    rig.UseController(QueueMachine);
+    int calls = 0;
+    rig.animator.Play("Coucou");
+    rig.animator.Advance(0.25f);
+    rig.animator.Play("Coucou"); // the first play is left: reported at the next step
+    rig.animator.NotifyOnExit("Coucou", [&] { ++calls; });
+    rig.animator.Advance(0.25f);
+    EXPECT_EQ(calls, 0) << "called for the play that was restarted";
+    rig.animator.Advance(0.25f);
+    EXPECT_EQ(calls, 1);
+    rig.animator.Play("Coucou");
+    rig.Run(1, 2);
+    EXPECT_EQ(calls, 1);
+
+    rig.animator.NotifyOnExit("Rire", [&] { ++calls; }); // not playing: waits for its next play
+    rig.Run(1, 2);
+    EXPECT_EQ(calls, 1);
+    rig.animator.Play("Rire");
+    rig.Run(1, 2);
+    EXPECT_EQ(calls, 2);
 }
 
 TEST(Animator, PlayRestartsFromTheStartAndJumpToEndIsSilent) {
