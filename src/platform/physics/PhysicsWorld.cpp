@@ -92,12 +92,18 @@ PhysicsWorld::~PhysicsWorld() {
 }
 
 PhysicsWorld& PhysicsWorld::Current() {
-    static Ref<PhysicsWorld> s_world;
+    static Ref<PhysicsWorld> s_last;
     Engine& engine = Engine::Current();
-    if (PhysicsWorld* world = s_world.get(); world && &world->_engine == &engine) return *world;
-    GameObject& object = GameObject::Create("PhysicsWorld", engine.scenes().persistentScene());
-    auto& world = object.AddComponent<PhysicsWorld>();
-    s_world = world;
+    if (PhysicsWorld* world = s_last.get(); world && &world->_engine == &engine) return *world;
+    Scene& persistent = engine.scenes().persistentScene();
+    for (const auto& object : persistent.objects()) {
+        if (auto* world = object->GetComponent<PhysicsWorld>()) {
+            s_last = *world;
+            return *world;
+        }
+    }
+    auto& world = GameObject::Create("PhysicsWorld", persistent).AddComponent<PhysicsWorld>();
+    s_last = world;
     return world;
 }
 

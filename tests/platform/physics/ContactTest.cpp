@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "platform/core/LogCapture.h"
+#include "platform/core/SceneManager.h"
 
 namespace Quillane {
 namespace {
@@ -233,6 +234,33 @@ TEST_F(PhysicsFixture, FailingHandlerIsLoggedAndTheOthersStillHear) {
     EXPECT_EQ(Lines("Enter"), (std::vector<std::string>{"Zone TriggerEnter Ball", "Zone TriggerEnter Ball",
                                                         "Ball TriggerEnter Zone"}));
     EXPECT_TRUE(capture.Contains("boom"));
+}
+
+TEST_F(PhysicsFixture, UnloadedSceneEndsItsPairsWithTheObjectsKept) {
+    auto& ground = Box("Ground", {0, 0}, {10, 1});
+    GameObject::DontDestroyOnLoad(ground.gameObject());
+    Record(ground.gameObject());
+    SceneManager::RegisterScene("Level", [this](Scene&) { Record(Ball("Ball", {0, 1}, 0.5f).gameObject()); });
+    SceneManager::RegisterScene("Empty", [](Scene&) {});
+    SceneManager::LoadScene("Level");
+    Step(3);
+    SceneManager::LoadScene("Empty");
+    std::erase_if(log, [](const std::string& line) { return line.find("Stay") != std::string::npos; });
+    EXPECT_EQ(log, (Lines_t{"Ground CollisionEnter Ball", "Ball CollisionEnter Ground",
+                            "Ground CollisionExit Ball"}));
+}
+
+TEST_F(PhysicsFixture, ClosingAnEngineSendsNothingAndLeavesTheOtherWorld) {
+    {
+        Engine inner;
+        Record(Box("Ground", {0, 0}, {10, 1}).gameObject());
+        Record(Ball("Ball", {0, 1}, 0.5f).gameObject());
+        inner.Step(StepSeconds);
+        ASSERT_EQ(Lines("Enter").size(), 2u);
+        log.clear();
+    }
+    EXPECT_TRUE(log.empty()) << "no exits while the engine takes its scenes down";
+    EXPECT_EQ(&PhysicsWorld::Current(), world);
 }
 
 } // namespace
