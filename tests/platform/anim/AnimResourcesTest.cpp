@@ -8,6 +8,7 @@
 #include "platform/anim/SkeletonData.h"
 #include "platform/core/LogCapture.h"
 #include "platform/io/Resources.h"
+#include "platform/render/Texture.h"
 
 namespace Quillane {
 namespace {
@@ -48,6 +49,29 @@ TEST(AnimResources, ControllersLoadTheirClipsByResourcePath) {
     EXPECT_EQ(idle, Resources::Load<AnimationClip>("anim/fox/Idle")) << "one cached clip";
     EXPECT_EQ(controller->states()[1].clip, nullptr);
     EXPECT_TRUE(capture.Contains("no clip 'anim/fox/Gone'"));
+}
+
+TEST(AnimResources, ClipsAndSkeletonsFindTheirSpritesInTheContent) {
+    ContentRoot content;
+    ASSERT_TRUE(
+        Texture::FromPixels(2, 1, {255, 0, 0, 255, 0, 255, 0, 255}).SavePng(content.folder / "eye.png"));
+    content.Write("anim/Blink",
+                  R"({"curves": [{"path": "", "property": "sprite", "keys": [{"time": 0, "sprite": "eye"},
+                                     {"time": 1, "sprite": "nowhere"}]}]})");
+    content.Write(
+        "anim/Fox",
+        R"({"bones": [{"name": "root"}], "slots": [{"name": "eye", "bone": "root", "attachment": "eye"}],
+                                   "skins": [{"name": "default", "attachments": [{"slot": "eye", "name": "eye", "sprite": "eye"}]}]})");
+    LogCapture capture;
+    const auto clip = Resources::Load<AnimationClip>("anim/Blink");
+    ASSERT_NE(clip, nullptr);
+    ASSERT_EQ(clip->sprites().size(), 2u);
+    EXPECT_EQ(clip->sprites()[0].texture.width(), 2);
+    EXPECT_FALSE(clip->sprites()[1]);
+    EXPECT_TRUE(capture.Contains("no sprite 'nowhere'"));
+    const auto skeleton = Resources::Load<SkeletonData>("anim/Fox");
+    ASSERT_NE(skeleton, nullptr);
+    EXPECT_EQ(skeleton->defaultSkin()->GetAttachment(0, "eye")->sprite.texture.width(), 2);
 }
 
 TEST(AnimResources, AMalformedRecordIsLoggedAndGivesNothing) {
