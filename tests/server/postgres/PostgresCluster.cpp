@@ -1,6 +1,7 @@
 #include "PostgresCluster.h"
 
 #include "FreeLoopbackPort.h"
+#include "RunCommand.h"
 
 #include <pqxx/connection>
 #include <pqxx/nontransaction>
@@ -38,34 +39,6 @@ std::string RandomPassword() {
     for (int i = 0; i < 8; ++i)
         text << std::hex << random();
     return text.str();
-}
-
-std::vector<char*> Pointers(std::vector<std::string>& arguments) {
-    std::vector<char*> pointers;
-    for (auto& argument : arguments)
-        pointers.push_back(argument.data());
-    pointers.push_back(nullptr);
-    return pointers;
-}
-
-// Runs a command to its end with its output appended to `log`; returns its exit code.
-int Run(std::vector<std::string> arguments, const std::filesystem::path& log) {
-    auto pointers = Pointers(arguments);
-    const pid_t pid = fork();
-    if (pid < 0) throw std::runtime_error("fork failed");
-    if (pid == 0) {
-        const int out = open(log.c_str(), O_WRONLY | O_CREAT | O_APPEND, 0644);
-        if (out >= 0) {
-            dup2(out, 1);
-            dup2(out, 2);
-        }
-        execv(pointers[0], pointers.data());
-        _exit(127);
-    }
-    int status = 0;
-    while (waitpid(pid, &status, 0) < 0)
-        if (errno != EINTR) return -1;
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
 void WritePrivateFile(const std::filesystem::path& path, const std::string& text) {
@@ -131,7 +104,7 @@ void PostgresCluster::StartGuardian() {
     if (geteuid() == 0) arguments.insert(arguments.end(), {"/usr/sbin/runuser", "-u", "nobody", "--"});
     arguments.insert(arguments.end(),
                      {(_binaries / "pg_ctl").string(), "-D", data, "-m", "immediate", "-w", "stop"});
-    auto pointers = Pointers(arguments);
+    auto pointers = ArgvOf(arguments);
     _guardian = fork();
     if (_guardian < 0) throw std::runtime_error("fork failed");
     if (_guardian == 0) {
@@ -155,10 +128,10 @@ void PostgresCluster::InitDb() {
             throw std::runtime_error("cannot hand the password file to " + _runAs);
     }
     const int status =
-        Run(AsClusterUser({(_binaries / "initdb").string(), "-D", (_directory / "data").string(), "-U",
-                           SUPERUSER, "--pwfile", passwordFile.string(), "--auth", "scram-sha-256", "-E",
-                           "UTF8", "--locale", "C", "--no-sync", "--no-instructions"}),
-            _directory / "initdb.log");
+        RunCommand(AsClusterUser({(_binaries / "initdb").string(), "-D", (_directory / "data").string(), "-U",
+                                  SUPERUSER, "--pwfile", passwordFile.string(), "--auth", "scram-sha-256",
+                                  "-E", "UTF8", "--locale", "C", "--no-sync", "--no-instructions"}),
+                   _directory / "initdb.log");
     std::filesystem::remove(passwordFile);
     if (status != 0) throw std::runtime_error("initdb failed:\n" + ReadFile(_directory / "initdb.log"));
     // libpq reads the password from here; the file is the test user's own, 0600.
@@ -172,7 +145,8 @@ bool PostgresCluster::StartServer(int port) {
                                 " -c listen_addresses=127.0.0.1 -c unix_socket_directories= -c fsync=off"
                                 " -c synchronous_commit=off -c full_page_writes=off -c max_connections=300"
                                 " -c shared_buffers=32MB -c max_parallel_workers_per_gather=0";
-    if (Run(AsClusterUser({(_binaries / "pg_ctl").string(), "-D", (_directory / "data").string(), "-l",
+    if (RunCommand(
+            AsClusterUser({(_binaries / "pg_ctl").string(), "-D", (_directory / "data").string(), "-l",
                            (_directory / "server.log").string(), "-o", options, "-w", "-t", "60", "start"}),
             _directory / "pg_ctl.log") != 0)
         return false;
@@ -181,9 +155,9 @@ bool PostgresCluster::StartServer(int port) {
 }
 
 void PostgresCluster::Restart() {
-    if (Run(AsClusterUser({(_binaries / "pg_ctl").string(), "-D", (_directory / "data").string(), "-m",
-                           "fast", "-w", "stop"}),
-            _directory / "pg_ctl.log") != 0 ||
+    if (RunCommand(AsClusterUser({(_binaries / "pg_ctl").string(), "-D", (_directory / "data").string(), "-m",
+                                  "fast", "-w", "stop"}),
+                   _directory / "pg_ctl.log") != 0 ||
         !StartServer(_port))
         throw std::runtime_error("PostgreSQL did not restart:\n" + ReadFile(_directory / "server.log"));
 }

@@ -32,6 +32,8 @@ public:
     // Stops the server (fast: open connections are cut) and starts it again on the same port.
     void Restart();
 
+    // A program of the PostgreSQL installation (pg_dump, pg_restore...).
+    std::filesystem::path Program(const std::string& name) const { return _binaries / name; }
     const std::filesystem::path& Directory() const { return _directory; }
     int Port() const { return _port; }
     pid_t GuardianPid() const { return _guardian; }
