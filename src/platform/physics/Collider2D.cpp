@@ -17,8 +17,8 @@ Collider2D::Collider2D() : _serial(s_nextSerial++) {
 }
 
 Collider2D::~Collider2D() {
-    // Normally gone at OnDisable; this covers a collider freed without it.
-    if (auto* world = _world.get()) world->Remove(*this);
+    // Normally gone at OnDisable; this covers a collider freed without it (half destroyed: no callbacks).
+    if (auto* world = _world.get()) world->Remove(*this, false);
 }
 
 void Collider2D::OnEnable() {

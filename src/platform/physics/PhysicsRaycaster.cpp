@@ -57,11 +57,12 @@ GameObject* PhysicsRaycaster::Raycast(Vector2 screenPoint) {
 Collider2D* PhysicsRaycaster::RaycastCollider(Vector2 screenPoint) {
     Camera* camera = GetComponent<Camera>();
     if (camera == nullptr || !camera->isActiveAndEnabled()) camera = Camera::main();
-    if (camera == nullptr) return nullptr;
+    PhysicsWorld* physics = PhysicsWorld::Existing();
+    if (camera == nullptr || physics == nullptr) return nullptr;
     const Vector3 viewport = camera->ScreenToViewportPoint({screenPoint.x, screenPoint.y, 0});
     if (viewport.x < 0 || viewport.x > 1 || viewport.y < 0 || viewport.y > 1) return nullptr;
     const Vector2 world = camera->ScreenToWorldPoint({screenPoint.x, screenPoint.y, 0}).xy();
-    const auto found = PhysicsWorld::Current().OverlapPointAll(world, camera->cullingMask() & _eventMask);
+    const auto found = physics->OverlapPointAll(world, camera->cullingMask() & _eventMask);
     if (found.empty()) return nullptr;
     return *std::max_element(found.begin(), found.end(),
                              [](const Collider2D* a, const Collider2D* b) { return KeyOf(*a) < KeyOf(*b); });

@@ -91,20 +91,24 @@ PhysicsWorld::~PhysicsWorld() {
     OnDestroy();
 }
 
-PhysicsWorld& PhysicsWorld::Current() {
+PhysicsWorld* PhysicsWorld::Existing() {
     static Ref<PhysicsWorld> s_last;
-    Engine& engine = Engine::Current();
-    if (PhysicsWorld* world = s_last.get(); world && &world->_engine == &engine) return *world;
-    Scene& persistent = engine.scenes().persistentScene();
-    for (const auto& object : persistent.objects()) {
+    Engine* engine = Engine::TryCurrent();
+    if (engine == nullptr) return nullptr;
+    if (PhysicsWorld* world = s_last.get(); world && &world->_engine == engine) return world;
+    for (const auto& object : engine->scenes().persistentScene().objects()) {
         if (auto* world = object->GetComponent<PhysicsWorld>()) {
             s_last = *world;
-            return *world;
+            return world;
         }
     }
-    auto& world = GameObject::Create("PhysicsWorld", persistent).AddComponent<PhysicsWorld>();
-    s_last = world;
-    return world;
+    return nullptr;
+}
+
+PhysicsWorld& PhysicsWorld::Current() {
+    if (PhysicsWorld* world = Existing()) return *world;
+    return GameObject::Create("PhysicsWorld", Engine::Current().scenes().persistentScene())
+        .AddComponent<PhysicsWorld>();
 }
 
 void PhysicsWorld::OnDestroy() {
@@ -198,7 +202,7 @@ void PhysicsWorld::Add(Collider2D& collider) {
     _colliders.push_back(&collider);
 }
 
-void PhysicsWorld::Remove(Collider2D& collider) {
+void PhysicsWorld::Remove(Collider2D& collider, bool sendExits) {
     if (collider._world.get() != this) return;
     std::erase(_colliders, &collider);
     DestroyFixtures(collider);
@@ -207,7 +211,7 @@ void PhysicsWorld::Remove(Collider2D& collider) {
     collider._attached.reset();
     collider._world.reset();
     // Last, once it is out of the world: the exits may query or change it.
-    _contacts.Remove(collider, !_engine.shuttingDown());
+    _contacts.Remove(collider, sendExits && !_engine.shuttingDown());
 }
 
 void PhysicsWorld::SyncTransforms() {

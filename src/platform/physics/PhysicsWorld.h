@@ -38,6 +38,8 @@ public:
 
     // The running Engine's world, made on first use.
     static PhysicsWorld& Current();
+    // The running Engine's world if it has one.
+    static PhysicsWorld* Existing();
 
     Vector2 gravity() const { return _gravity; }
     void SetGravity(Vector2 gravity);
@@ -89,7 +91,7 @@ private:
     void Add(Rigidbody2D& body);
     void Remove(Rigidbody2D& body);
     void Add(Collider2D& collider);
-    void Remove(Collider2D& collider);
+    void Remove(Collider2D& collider, bool sendExits = true);
     bool ColliderContains(const Collider2D& collider, Vector2 point);
     Rect ColliderBounds(const Collider2D& collider);
 
