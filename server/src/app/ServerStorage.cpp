@@ -13,19 +13,7 @@ namespace Quillane::Server {
 namespace {
 
 // The server's stores in one SQLite file.
-class SqliteStorage final : public ServerStorage {
-public:
-    SqliteStorage(const std::string& path, std::size_t connections)
-        : _database(path, connections), _accounts(_database), _progress(_database) {}
-
-    AccountStore& Accounts() override { return _accounts; }
-    ProgressStore& Progress() override { return _progress; }
-
-private:
-    SqliteDatabase _database;
-    SqliteAccountStore _accounts;
-    SqliteProgressStore _progress;
-};
+using SqliteStorage = StoresOn<SqliteDatabase, SqliteAccountStore, SqliteProgressStore>;
 
 } // namespace
 

@@ -20,6 +20,21 @@ public:
     virtual ProgressStore& Progress() = 0;
 };
 
+// The stores of one storage engine on its database, made (and migrated) in order.
+template <class TDatabase, class TAccounts, class TProgress> class StoresOn final : public ServerStorage {
+public:
+    StoresOn(const std::string& location, std::size_t connections)
+        : _database(location, connections), _accounts(_database), _progress(_database) {}
+
+    AccountStore& Accounts() override { return _accounts; }
+    ProgressStore& Progress() override { return _progress; }
+
+private:
+    TDatabase _database;
+    TAccounts _accounts;
+    TProgress _progress;
+};
+
 // A postgresql:// or postgres:// URL, as libpq reads them.
 inline bool IsPostgresUrl(std::string_view database) {
     return database.rfind("postgresql://", 0) == 0 || database.rfind("postgres://", 0) == 0;

@@ -8,18 +8,6 @@
 namespace Quillane::Server {
 
 // The server's stores on one PostgreSQL database.
-class PostgresStorage final : public ServerStorage {
-public:
-    PostgresStorage(const std::string& url, std::size_t connections)
-        : _database(url, connections), _accounts(_database), _progress(_database) {}
-
-    AccountStore& Accounts() override { return _accounts; }
-    ProgressStore& Progress() override { return _progress; }
-
-private:
-    PostgresDatabase _database;
-    PostgresAccountStore _accounts;
-    PostgresProgressStore _progress;
-};
+using PostgresStorage = StoresOn<PostgresDatabase, PostgresAccountStore, PostgresProgressStore>;
 
 } // namespace Quillane::Server
