@@ -1,18 +1,15 @@
 #pragma once
 
+#include "storage/ConnectionPool.h"
 #include "storage/postgres/PostgresConnection.h"
 #include "storage/postgres/PostgresTransaction.h"
 
 #include <pqxx/except>
 #include <pqxx/transaction>
 
-#include <condition_variable>
 #include <cstddef>
-#include <memory>
-#include <mutex>
 #include <string>
 #include <type_traits>
-#include <vector>
 
 namespace Quillane::Server {
 
@@ -22,7 +19,9 @@ namespace Quillane::Server {
 // PGPASSWORD or a password file.
 class PostgresDatabase {
 public:
-    explicit PostgresDatabase(std::string url, std::size_t maxConnections = 32);
+    // Connecting here fails fast on a wrong URL, an unknown database or a refused password.
+    explicit PostgresDatabase(std::string url, std::size_t maxConnections = 32)
+        : _pool(std::move(url), maxConnections) {}
 
     // Runs `work(transaction)` in a READ COMMITTED transaction, where the stores take the row
     // locks their rules need (SELECT ... FOR UPDATE); commits on return, rolls back on an
@@ -39,30 +38,11 @@ public:
     }
 
 private:
-    class Lease {
-    public:
-        Lease(PostgresDatabase& owner, std::unique_ptr<PostgresConnection> connection)
-            : _owner(owner), _connection(std::move(connection)) {}
-        Lease(const Lease&) = delete;
-        Lease& operator=(const Lease&) = delete;
-        ~Lease() { _owner.Release(std::move(_connection), _broken); }
-        PostgresConnection& operator*() const { return *_connection; }
-        void MarkBroken() { _broken = true; }
-
-    private:
-        PostgresDatabase& _owner;
-        std::unique_ptr<PostgresConnection> _connection;
-        bool _broken = false;
-    };
-
     static constexpr int ATTEMPTS = 8;
-
-    Lease Acquire();
-    void Release(std::unique_ptr<PostgresConnection> connection, bool broken);
 
     template <class T, class F> auto Retrying(F&& work) {
         for (int attempt = 1;; ++attempt) {
-            Lease lease = Acquire();
+            auto lease = _pool.Acquire();
             try {
                 T transaction((*lease).Raw());
                 PostgresTransaction statements(*lease, transaction);
@@ -90,12 +70,7 @@ private:
         }
     }
 
-    std::string _url;
-    std::size_t _maxConnections;
-    std::size_t _open = 0;
-    std::vector<std::unique_ptr<PostgresConnection>> _idle;
-    std::mutex _mutex;
-    std::condition_variable _released;
+    ConnectionPool<PostgresConnection> _pool;
 };
 
 } // namespace Quillane::Server
