@@ -1,14 +1,11 @@
 #pragma once
 
+#include "storage/ConnectionPool.h"
 #include "storage/sqlite/SqliteConnection.h"
 
-#include <condition_variable>
 #include <cstddef>
-#include <memory>
-#include <mutex>
 #include <string>
 #include <type_traits>
-#include <vector>
 
 namespace Quillane::Server {
 
@@ -30,25 +27,8 @@ public:
     template <class F> auto Read(F&& work) { return InTransaction("BEGIN", std::forward<F>(work)); }
 
 private:
-    class Lease {
-    public:
-        Lease(SqliteDatabase& owner, std::unique_ptr<SqliteConnection> connection)
-            : _owner(owner), _connection(std::move(connection)) {}
-        Lease(const Lease&) = delete;
-        Lease& operator=(const Lease&) = delete;
-        ~Lease() { _owner.Release(std::move(_connection)); }
-        SqliteConnection& operator*() const { return *_connection; }
-
-    private:
-        SqliteDatabase& _owner;
-        std::unique_ptr<SqliteConnection> _connection;
-    };
-
-    Lease Acquire();
-    void Release(std::unique_ptr<SqliteConnection> connection);
-
     template <class F> auto InTransaction(const char* begin, F&& work) {
-        Lease lease = Acquire();
+        auto lease = _pool.Acquire();
         SqliteConnection& connection = *lease;
         connection.Prepare(begin).Run();
         try {
@@ -68,12 +48,7 @@ private:
     static void RollBack(SqliteConnection& connection) noexcept;
 
     std::string _path;
-    std::size_t _maxConnections;
-    std::size_t _open = 0;
-    std::vector<std::unique_ptr<SqliteConnection>> _idle;
-    std::mutex _mutex;
-    std::condition_variable _released;
-    std::mutex _writeMutex;
+    ConnectionPool<SqliteConnection> _pool;
 };
 
 } // namespace Quillane::Server
