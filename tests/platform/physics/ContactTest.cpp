@@ -151,14 +151,15 @@ TEST_P(Leaving, EndsThePairAtOnce) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, Leaving,
-    testing::Values(LeaveCase{"ColliderDisabled",
-                              [](GameObject& o) { o.GetComponent<CircleCollider2D>()->SetEnabled(false); },
-                              true},
-                    LeaveCase{"ColliderDestroyed",
-                              [](GameObject& o) { GameObject::Destroy(*o.GetComponent<CircleCollider2D>()); },
-                              true},
-                    LeaveCase{"ObjectDeactivated", [](GameObject& o) { o.SetActive(false); }, false},
-                    LeaveCase{"ObjectDestroyed", [](GameObject& o) { GameObject::Destroy(o); }, false}),
+    testing::Values(
+        LeaveCase{"ColliderDisabled",
+                  [](GameObject& o) { o.GetComponent<CircleCollider2D>()->SetEnabled(false); }, true},
+        LeaveCase{"ColliderDestroyed",
+                  [](GameObject& o) { GameObject::Destroy(*o.GetComponent<CircleCollider2D>()); }, true},
+        LeaveCase{"NoLongerSimulated",
+                  [](GameObject& o) { o.GetComponent<Rigidbody2D>()->SetSimulated(false); }, true},
+        LeaveCase{"ObjectDeactivated", [](GameObject& o) { o.SetActive(false); }, false},
+        LeaveCase{"ObjectDestroyed", [](GameObject& o) { GameObject::Destroy(o); }, false}),
     [](const auto& info) { return info.param.name; });
 
 TEST_F(PhysicsFixture, ReactivatedObjectEntersAgain) {
@@ -262,6 +263,39 @@ TEST_F(PhysicsFixture, ClosingAnEngineSendsNothingAndLeavesTheOtherWorld) {
     EXPECT_TRUE(log.empty()) << "no exits while the engine takes its scenes down";
     EXPECT_EQ(&PhysicsWorld::Current(), world);
 }
+
+struct PairingCase {
+    std::string name;
+    std::optional<RigidbodyType2D> first; // none: a collider without a body
+    std::optional<RigidbodyType2D> second;
+    bool trigger;
+    bool touch;
+};
+
+class BodyTypePairs : public PhysicsFixture, public testing::WithParamInterface<PairingCase> {};
+
+// Box2D's rule: at least one dynamic body (also for triggers).
+TEST_P(BodyTypePairs, TouchOnlyWithADynamicBody) {
+    const auto& c = GetParam();
+    world->SetGravity({});
+    Record(Box("First", {0, 0}, {1, 1}, c.first).gameObject());
+    Box("Second", {0.5f, 0}, {1, 1}, c.second).SetIsTrigger(c.trigger);
+    Step();
+    EXPECT_EQ(Lines("Enter").size(), c.touch ? 1u : 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, BodyTypePairs,
+    testing::Values(
+        PairingCase{"DynamicStatic", RigidbodyType2D::Dynamic, std::nullopt, false, true},
+        PairingCase{"DynamicKinematic", RigidbodyType2D::Dynamic, RigidbodyType2D::Kinematic, false, true},
+        PairingCase{"KinematicStatic", RigidbodyType2D::Kinematic, std::nullopt, false, false},
+        PairingCase{"KinematicKinematic", RigidbodyType2D::Kinematic, RigidbodyType2D::Kinematic, false,
+                    false},
+        PairingCase{"StaticTriggerDynamic", std::nullopt, RigidbodyType2D::Dynamic, true, true},
+        PairingCase{"StaticTriggerKinematic", RigidbodyType2D::Kinematic, std::nullopt, true, false},
+        PairingCase{"StaticBodyStatic", RigidbodyType2D::Static, std::nullopt, false, false}),
+    [](const auto& info) { return info.param.name; });
 
 } // namespace
 } // namespace Quillane
