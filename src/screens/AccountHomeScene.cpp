@@ -185,7 +185,7 @@ SignInMenu& BuildSignIn(RectTransform& pages) {
                                   {0, -150}, {FieldWidth, 80});
     OnClick(create, menu, [](SignInMenu& m) { m.GoToCreateAccount(); });
     Button& forgot =
-        CreateLinkButton(card, "ForgotPasswordButton", "Mot de passe oublié ?", {-142, -245}, {276, 68});
+        CreateLinkButton(card, "ForgotPasswordButton", "Mot de passe oublié ?", {-142, -245}, {276, 68});
     OnClick(forgot, menu, [](SignInMenu& m) { m.GoToForgotPassword(); });
     Button& resend =
         CreateLinkButton(card, "ResendValidationButton", "Renvoyer la validation", {142, -245}, {276, 68});
@@ -242,11 +242,11 @@ CreateAccountForm& BuildCreateAccount(RectTransform& pages) {
 
     RectTransform& validate = ShellUi::CreateFill(card, "ValidateScreen");
     validate.gameObject().AddComponent<ScreenSequencerItem>();
-    CreateTitle(validate, "Plus qu’une étape !", {0, 290}, {640, 70});
+    CreateTitle(validate, "Plus qu’une étape !", {0, 290}, {640, 70});
     ShellUi::CreatePicture(validate, "Fenouil", "Mascot/fenouil", {0, 150}, {170, 200});
     CreateParagraph(validate, "ValidateText",
                     "Nous venons de vous envoyer un email. Touchez le lien qu’il contient pour valider votre "
-                    "compte, puis revenez ici : la connexion se fera toute seule.",
+                    "compte, puis revenez ici : la connexion se fera toute seule.",
                     {0, -20}, {620, 150}, 28);
     Button& done = CreateButton(validate, "ValidatedButton", "J’ai validé mon compte", Palette::Sky,
                                 {0, -150}, {FieldWidth, ButtonHeight});
@@ -337,7 +337,7 @@ SelectProfile& BuildSelectProfile(RectTransform& pages, const std::shared_ptr<Av
     auto& menu = page.gameObject().AddComponent<SelectProfile>();
     menu.avatars = avatars;
     RectTransform& card = CreateControlsCard(page, menu, {1100, 640});
-    CreateTitle(card, "Qui joue aujourd’hui ?", {0, 250}, {900, 80}, 48);
+    CreateTitle(card, "Qui joue aujourd’hui ?", {0, 250}, {900, 80}, 48);
 
     RectTransform& area = ShellUi::CreateRect(card, "SelectProfileMenuSafeArea", {0, 40}, {960, 280});
     for (int i = 0; i < 4; ++i) {
@@ -431,7 +431,7 @@ EditProfileForm& BuildEditProfile(RectTransform& pages, const std::shared_ptr<Av
             .SetBold(true);
         form.ageToggles.emplace_back(toggle, age);
     }
-    CreateTitle(ageScreen, "Et son animal ?", {0, 85}, {860, 60}, 38);
+    CreateTitle(ageScreen, "Et son animal ?", {0, 85}, {860, 60}, 38);
     RectTransform& avatarArea =
         ShellUi::CreateRect(ageScreen, "EditProfileAvatarSelection", {0, -40}, {900, 150});
     auto& avatarGroup = avatarArea.gameObject().AddComponent<ToggleGroup>();
@@ -450,7 +450,7 @@ EditProfileForm& BuildEditProfile(RectTransform& pages, const std::shared_ptr<Av
 
     RectTransform& metaScreen = ShellUi::CreateFill(card, "EditProfileMetaLevelScreen");
     metaScreen.gameObject().AddComponent<ScreenSequencerItem>();
-    CreateTitle(metaScreen, "Par où commencer ?", {0, 270}, {860, 60}, 38);
+    CreateTitle(metaScreen, "Par où commencer ?", {0, 270}, {860, 60}, 38);
     CreateParagraph(metaScreen, "MetaText", "Choisissez l’étape qui correspond le mieux à votre enfant.",
                     {0, 205}, {860, 50}, 26);
     for (int level = 0; level < 3; ++level) {
@@ -480,7 +480,7 @@ EditProfileForm& BuildEditProfile(RectTransform& pages, const std::shared_ptr<Av
             });
         form.metaLevelButtons.emplace_back(choice);
     }
-    Button& metaSubmit = CreateButton(metaScreen, "MetaLevelSubmit", "C’est parti !", Palette::Leaf,
+    Button& metaSubmit = CreateButton(metaScreen, "MetaLevelSubmit", "C’est parti !", Palette::Leaf,
                                       {0, -200}, {FieldWidth, ButtonHeight});
     OnClick(metaSubmit, form, [](EditProfileForm& f) { f.SubmitMetaLevel(); });
     form.metaLevelSubmit = metaSubmit;
