@@ -21,6 +21,8 @@ SdlPlatform::SdlPlatform(Engine& engine, Options options)
     // Typed text with a keyboard; where the keyboard is on screen (phones, tablets), starting text
     // input would show it over the game, so it is left to the field that takes focus.
     if (!SDL_HasScreenKeyboardSupport()) SDL_StartTextInput();
+    // Without a sound card the game still runs, silent (the failure is logged).
+    _audio.Open();
 }
 
 SdlPlatform::~SdlPlatform() {

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <memory>
 
+#include "platform/audio/AudioDevice.h"
 #include "platform/render/RenderSystem.h"
 #include "platform/sdl/IPlatform.h"
 #include "platform/sdl/SdlInput.h"
@@ -11,7 +12,8 @@
 namespace Quillane {
 
 // The desktop (and mobile) platform: a window, SDL's event pump feeding the engine's input and
-// application notifications, and the real clock stepping the engine.
+// application notifications, the sound card fed by the shared mixer, and the real clock stepping
+// the engine.
 class SdlPlatform final : public IPlatform {
 public:
     struct Options {
@@ -44,6 +46,7 @@ private:
     SdlWindow _window;
     std::unique_ptr<RenderSystem> _renderSystem;
     SdlInput _input;
+    AudioDevice _audio;
     std::uint64_t _lastCounter = 0;
     bool _finished = false;
 };
