@@ -289,10 +289,11 @@ ForgotPasswordMenu& BuildForgotPassword(RectTransform& pages) {
     CreateTitle(card, "Mot de passe oublié", {0, 310}, {640, 70});
 
     RectTransform& step1 = ShellUi::CreateFill(card, "Step1");
-    CreateParagraph(step1, "Step1Text", "Indiquez l’email de votre compte : nous vous envoyons un code.",
+    CreateParagraph(step1, "Step1Text", "Indiquez l’email de votre compte : nous vous envoyons un code.",
                     {0, 220}, {620, 80}, 26);
     InputField& email = CreateField(step1, "ForgotEmail", Localized("$Mail_PlaceholderText"), {0, 120},
                                     {FieldWidth, FieldHeight}, ContentType::EmailAddress);
+    ShellUi::CreatePicture(step1, "Fenouil", "Mascot/fenouil", {0, 18}, {110, 130});
     Button& send = CreateButton(step1, "ForgotSubmit", "Recevoir un code", Palette::Sky, {0, -150},
                                 {FieldWidth, ButtonHeight});
     OnClick(send, menu, [](ForgotPasswordMenu& m) { m.SubmitStep1(); });

@@ -143,8 +143,9 @@ protected:
     static constexpr double Frame = 1.0 / 60;
 
     ScreensFixture() : ScreensFixture(1280, 800) {}
-    ScreensFixture(int width, int height)
-        : platform(engine, {width, height, QUILLANE_TEST_CONTENT_DIR, 1, false}) {}
+    // touch: the scripted pointer is a finger rather than the mouse.
+    ScreensFixture(int width, int height, bool touch = false)
+        : platform(engine, {width, height, QUILLANE_TEST_CONTENT_DIR, 1, touch}) {}
 
     void SetUp() override {
         std::string pattern = (std::filesystem::temp_directory_path() / "quillane-screens-XXXXXX").string();

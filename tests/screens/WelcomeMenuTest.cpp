@@ -41,5 +41,30 @@ TEST_F(WelcomeMenuTest, ASignInAttemptMakesHomeOpenOnSignInNextTime) {
     EXPECT_EQ(page(), EHomePage::SignIn);
 }
 
+// The same pages under a finger, as on a tablet.
+class TouchScreenTest : public ScreensFixture {
+protected:
+    TouchScreenTest() : ScreensFixture(1024, 768, true) {}
+};
+
+TEST_F(TouchScreenTest, FingersSignInAndTypeTheYearOnTheGate) {
+    OpenHome();
+    Tap("SignInButton");
+    ASSERT_EQ(page(), EHomePage::SignIn);
+    Type("SignInEmail", "papa@example.fr");
+    EXPECT_EQ(Field("SignInEmail").text(), "papa@example.fr");
+    Tap("SignInButton");
+    Tap("SignInButton");
+    ASSERT_EQ(backend->Names(), std::vector<std::string>{"Login"});
+    backend->loginResult.profiles = {ProfileBody(1, "Zoé")};
+    backend->AnswerLast();
+    platform.Step();
+    ASSERT_EQ(page(), EHomePage::ProfileSelection);
+    Tap("NewProfileButton");
+    for (const char* key : {"Key1", "Key9", "Key7", "Key9"})
+        Tap(key);
+    EXPECT_EQ(page(), EHomePage::ProfileEdition);
+}
+
 } // namespace
 } // namespace Quillane::Testing
