@@ -1,6 +1,7 @@
 #include "screens/ShowPasswordButton.h"
 
 #include "platform/core/GameObject.h"
+#include "platform/gui/Image.h"
 #include "platform/gui/InputField.h"
 #include "platform/gui/Text.h"
 
@@ -29,6 +30,7 @@ void ShowPasswordButton::Refresh() {
         passwordField->SetContentType(_plain ? InputField::ContentType::Standard
                                              : InputField::ContentType::Password);
     if (label) label->SetText(_plain ? HIDE : SHOW);
+    if (eye) eye->SetSprite(_plain ? openEye : closedEye);
 }
 
 } // namespace Quillane
