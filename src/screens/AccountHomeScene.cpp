@@ -143,6 +143,26 @@ InputField& CreatePasswordField(RectTransform& parent, std::string name, std::st
     return field;
 }
 
+// A title over the e-mail and password fields (named prefix + "Email" / "Password").
+struct Credentials {
+    InputField* email;
+    InputField* password;
+    Ref<ShowPasswordButton> show;
+};
+struct CredentialRows {
+    float title, email, password;
+};
+Credentials CreateCredentials(RectTransform& parent, std::string title, const std::string& prefix,
+                              CredentialRows y) {
+    CreateTitle(parent, std::move(title), {0, y.title}, {640, 70});
+    Credentials made{};
+    made.email = &CreateField(parent, prefix + "Email", Localized("$Mail_PlaceholderText"), {0, y.email},
+                              {FieldWidth, FieldHeight}, ContentType::EmailAddress);
+    made.password = &CreatePasswordField(parent, prefix + "Password", Localized("$Password_PlaceholderText"),
+                                         y.password, &made.show);
+    return made;
+}
+
 WelcomeMenu& BuildWelcome(RectTransform& pages) {
     RectTransform& page = CreatePage(pages, "WelcomePage");
     auto& menu = page.gameObject().AddComponent<WelcomeMenu>();
@@ -200,13 +220,9 @@ SignInMenu& BuildSignIn(RectTransform& pages) {
     menu.header = header.gameObject();
 
     RectTransform& card = CreateControlsCard(page, menu, {720, 760});
-    CreateTitle(card, "Se connecter", {0, 310}, {640, 70});
-    InputField& email = CreateField(card, "SignInEmail", Localized("$Mail_PlaceholderText"), {0, 222},
-                                    {FieldWidth, FieldHeight}, ContentType::EmailAddress);
-    Ref<ShowPasswordButton> show;
-    InputField& password =
-        CreatePasswordField(card, "SignInPassword", Localized("$Password_PlaceholderText"), 125, &show);
-    menu.SignInEmail = email;
+    const Credentials credentials = CreateCredentials(card, "Se connecter", "SignIn", {310, 222, 125});
+    InputField& password = *credentials.password;
+    menu.SignInEmail = *credentials.email;
     menu.SignInPassword = password;
     menu.message = CreateMessage(card, {0, 38});
     Text& connecting = CreateParagraph(card, "Connecting", Localized("$Loading"), {0, 38}, {620, 60}, 28);
@@ -259,15 +275,12 @@ CreateAccountForm& BuildCreateAccount(RectTransform& pages) {
 
     RectTransform& formScreen = ShellUi::CreateFill(card, "FormScreen");
     formScreen.gameObject().AddComponent<ScreenSequencerItem>();
-    CreateTitle(formScreen, "Créer un compte", {0, 300}, {640, 70});
-    InputField& email = CreateField(formScreen, "CreateEmail", Localized("$Mail_PlaceholderText"), {0, 205},
-                                    {FieldWidth, FieldHeight}, ContentType::EmailAddress);
-    Ref<ShowPasswordButton> show;
-    InputField& password =
-        CreatePasswordField(formScreen, "CreatePassword", Localized("$Password_PlaceholderText"), 110, &show);
-    form.email = email;
+    const Credentials credentials =
+        CreateCredentials(formScreen, "Créer un compte", "Create", {300, 205, 110});
+    InputField& password = *credentials.password;
+    form.email = *credentials.email;
     form.password = password;
-    form.showPassword = show;
+    form.showPassword = credentials.show;
     CreateParagraph(formScreen, "PasswordRules", Localized("$PasswordRequirements_Text"), {0, 20},
                     {FieldWidth, 80}, 24);
     Button& submit = CreateButton(formScreen, "CreateAccountButton", "Créer mon compte", Palette::Leaf,
