@@ -2,6 +2,8 @@
 // through the real pages, the real account and a real server (validating accounts at once, as the
 // local run does), then a second run on the same settings folder that signs in by itself.
 
+#include "ApiClient.h"
+#include "QrPicture.h"
 #include "ServerProcess.h"
 
 #include "app/AppSettings.h"
@@ -13,6 +15,9 @@
 #include "backend/BackendServices.h"
 #include "backend/Profile.h"
 #include "backend/WebAPI.h"
+#include "backend/wire/IdBodies.h"
+#include "backend/wire/ProfileBodies.h"
+#include "backend/wire/SignInQrBodies.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/SceneManager.h"
@@ -24,10 +29,12 @@
 #include "platform/io/HttpClient.h"
 #include "platform/io/Resources.h"
 #include "platform/io/SettingsStore.h"
+#include "platform/media/PictureCameraSource.h"
 #include "screens/AccountHomeScene.h"
 #include "screens/CreateAccountForm.h"
 #include "screens/ParentalGate.h"
 #include "screens/ScreensBackend.h"
+#include "screens/SignInQrView.h"
 
 #include <gtest/gtest.h>
 
@@ -194,6 +201,42 @@ TEST_F(AccountJourneyTest, FromAFreshInstallToTheHubThenSignedInByItselfNextTime
         EXPECT_EQ(game.TextOf("SignInEmail"), "(SignInEmail not shown)");
         game.Idle();
     }
+}
+
+TEST_F(AccountJourneyTest, ASignInQrCodeOpensTheAccountAndItsChildOnANewDevice) {
+    // The family's phone: an account with one child, and a sign-in code for that child.
+    ApiClient api(server.Port());
+    const QuillaneAPI::LoginBody credentials("famille.durand@example.fr", "Fenouil-2026!", "", "");
+    ASSERT_EQ(api.Post<QuillaneAPI::ErrorBody>("/api/createAccount.php", credentials).status, 200);
+    QuillaneAPI::ProfileAndLoginBody child;
+    child.login = credentials.login;
+    child.password = credentials.password;
+    child.name = "Inès";
+    child.age = 5;
+    const auto made = api.Post<QuillaneAPI::UintIdBody>("/api/createProfile.php", child);
+    ASSERT_EQ(made.status, 200) << made.result.error;
+    QuillaneAPI::SignInQrCreateBody ask;
+    static_cast<QuillaneAPI::LoginBody&>(ask) = credentials;
+    ask.profileId = made.result.id;
+    const auto code = api.Post<QuillaneAPI::SignInQrResultBody>("/api/createSignInQr.php", ask);
+    ASSERT_EQ(code.status, 200) << code.result.error;
+    const fs::path picture = folder / "phone-screen.png";
+    ASSERT_TRUE(WriteQrPicture(picture, code.result.qrData));
+
+    // A new tablet films the phone's screen from the sign-in page.
+    GameRun game(folder / "tablet", url);
+    game.Tap("SignInButton");
+    auto* view = GameObject::FindObjectOfType<SignInQrView>(true);
+    ASSERT_NE(view, nullptr);
+    view->cameraCount = [] { return 1; };
+    view->openCamera = [picture](int) { return std::make_unique<PictureCameraSource>(picture); };
+    game.Tap("QrSignInButton");
+    ASSERT_TRUE(game.Until([] { return Account::Singleton().HasSession; })) << game.TextOf("Message");
+    EXPECT_EQ(Account::Singleton().Login, "famille.durand@example.fr");
+    // The child of the code is chosen by itself and the hub opens.
+    ASSERT_TRUE(game.Until([] { return SceneManager::GetActiveScene().name() == SceneLabel::Skate; }));
+    EXPECT_EQ(Account::Singleton().CurrentProfile()->Name, "Inès");
+    game.Idle();
 }
 
 } // namespace
