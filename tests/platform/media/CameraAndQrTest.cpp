@@ -3,8 +3,11 @@
 #include "platform/media/PictureCameraSource.h"
 #include "platform/media/QrReader.h"
 #include "platform/media/V4l2CameraSource.h"
+#include "platform/media/VideoCameraSource.h"
 
 #include <gtest/gtest.h>
+
+#include <cstdlib>
 
 #include <unistd.h>
 
@@ -53,6 +56,27 @@ TEST_F(CameraAndQrTest, NothingIsReadWithoutACode) {
     PictureCameraSource missing(dir / "nothing.png");
     EXPECT_FALSE(missing.Start(640, 480));
     EXPECT_FALSE(missing.IsRunning());
+}
+
+TEST_F(CameraAndQrTest, AVideoCameraGivesEveryPictureThenStartsAgain) {
+    const fs::path picture = dir / "qr.png", video = dir / "qr.mp4";
+    ASSERT_TRUE(WriteQrPicture(picture, "Fenouil filmé"));
+    const std::string make = "ffmpeg -loglevel error -y -loop 1 -i " + picture.string() +
+                             " -frames:v 6 -c:v mpeg4 -q:v 2 -pix_fmt yuv420p " + video.string();
+    if (std::system(make.c_str()) != 0) GTEST_SKIP() << "no ffmpeg to make the video";
+    VideoCameraSource camera(video);
+    ASSERT_TRUE(camera.Start(640, 480));
+    CameraFrame frame;
+    for (int i = 0; i < 6 + 3; ++i) { // past the end and round again
+        ASSERT_TRUE(camera.ReadFrame(frame)) << "picture " << i;
+        EXPECT_EQ(frame.width, 640);
+        EXPECT_EQ(frame.height, 480);
+    }
+    EXPECT_EQ(QrReader::Read(frame), "Fenouil filmé");
+    camera.Stop();
+    EXPECT_FALSE(camera.ReadFrame(frame));
+    VideoCameraSource missing(dir / "none.mp4");
+    EXPECT_FALSE(missing.Start(640, 480));
 }
 
 TEST(V4l2CameraSource, YuyvBecomesRgba) {
