@@ -1,11 +1,11 @@
 #pragma once
 
+// Home itself: a page keeps a handle on its host.
 #include "app/Home.h"
 #include "app/HomeFirstPage.h"
 #include "app/HomePage.h"
 #include "platform/core/Math.h"
 #include "platform/core/Ref.h"
-#include "platform/core/TaskHandle.h"
 #include "screens/HomeSettings.h"
 
 #include <string>
