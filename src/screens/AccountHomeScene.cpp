@@ -392,7 +392,7 @@ SelectProfile& BuildSelectProfile(RectTransform& pages, const std::shared_ptr<Av
 
     RectTransform& area = ShellUi::CreateRect(card, "SelectProfileMenuSafeArea", {0, 40}, {960, 280});
     for (int i = 0; i < 4; ++i) {
-        const Vector2 at{(static_cast<float>(i) - 1.5f) * 240, 0};
+        const Vector2 at{(static_cast<float>(i) - 1.5f) * menu.slotSpacing, 0};
         Button& slotButton =
             CreateButton(area, "ProfileSlot" + std::to_string(i), "", Palette::Hex(0xFFF1D6), at, {220, 270});
         auto& slot = slotButton.gameObject().AddComponent<SelectProfileItem>();
@@ -410,9 +410,9 @@ SelectProfile& BuildSelectProfile(RectTransform& pages, const std::shared_ptr<Av
         OnClick(slotButton, menu, [i](SelectProfile& m) { m.ChooseSlot(i); });
         menu.slots.emplace_back(slot);
     }
-    Button& previous = CreateLinkButton(card, "PreviousProfiles", "‹", {-515, 40}, {64, 140});
+    Button& previous = CreateLinkButton(card, "PreviousProfiles", "‹", {-505, 40}, {64, 140});
     OnClick(previous, menu, [](SelectProfile& m) { m.PreviousPage(); });
-    Button& next = CreateLinkButton(card, "NextProfiles", "›", {515, 40}, {64, 140});
+    Button& next = CreateLinkButton(card, "NextProfiles", "›", {505, 40}, {64, 140});
     OnClick(next, menu, [](SelectProfile& m) { m.NextPage(); });
     menu.previousPageButton = previous.gameObject();
     menu.nextPageButton = next.gameObject();

@@ -29,7 +29,7 @@ public:
     Ref<GameObject> previousPageButton;
     Ref<GameObject> nextPageButton;
     std::shared_ptr<AvatarsList> avatars;
-    float slotSpacing = 240; // between the centres of two slots; the shown ones are centred
+    float slotSpacing = 230; // between the centres of two slots; the shown ones are centred
 
     static int PageCount(int profiles, int slotsPerPage);
 
