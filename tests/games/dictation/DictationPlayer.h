@@ -60,6 +60,11 @@ public:
             if (pea->movement->interactable && pea->phoneme.grapheme != Pod()->GetNextGrapheme()) return pea;
         return nullptr;
     }
+    bool OtherPeaMoving(const Pea& pea) const {
+        for (Pea* other : Peas())
+            if (other != &pea && other->movement->tweening()) return true;
+        return false;
+    }
     Vector2 Screen(Vector3 world) const { return Camera::main()->WorldToScreenPoint(world).xy(); }
     void Tap(const Pea& pea) { _platform.Tap(Screen(pea.transform().position())); }
     void DragToPod(const Pea& pea) {
@@ -103,6 +108,8 @@ public:
                     ADD_FAILURE() << "no right pea for " << word.completeWord << " slot " << slot;
                     return errors;
                 }
+                // A placed pea flies to its slot on top of the others and takes touches: let it land.
+                EXPECT_TRUE(StepUntil([&] { return !OtherPeaMoving(*right); }, 5)) << word.completeWord;
                 if (slot % 2 == 1)
                     DragToPod(*right);
                 else

@@ -10,6 +10,7 @@
 #include "platform/io/Resources.h"
 #include "progression/LevelData.h"
 #include "progression/LevelSession.h"
+#include "progression/Random.h"
 
 #include <sqlite3.h>
 
@@ -75,6 +76,7 @@ TEST(DictationServerTest, TheServerRecordsTheLevelSessionItsMistakesAndItsEnd) {
     rig.account().SetCurrentProfile(child, false);
     ASSERT_TRUE(rig.PumpUntilIdle());
 
+    Random::Seed(7); // the same peas in the same places at every run
     HeadlessPlatform platform(rig.engine, {1280, 800, QUILLANE_TEST_CONTENT_DIR, 1, false});
     SceneManager::RegisterScene("Hangman", &BuildHangmanScene);
     int hub = 0;
