@@ -1,9 +1,9 @@
 #pragma once
 
-#include "app/VideoDecoder.h"
 #include "platform/core/Component.h"
 #include "platform/core/Event.h"
 #include "platform/core/Ref.h"
+#include "platform/media/VideoDecoder.h"
 #include "platform/render/Texture.h"
 
 #include <filesystem>

@@ -2,6 +2,7 @@
 
 #include "platform/core/Log.h"
 #include "platform/io/Resources.h"
+#include "platform/media/FfmpegError.h"
 
 #include <algorithm>
 #include <cstring>
@@ -16,12 +17,6 @@ extern "C" {
 namespace Quillane {
 
 namespace {
-
-std::string AvError(int code) {
-    char text[AV_ERROR_MAX_STRING_SIZE] = {};
-    av_strerror(code, text, sizeof text);
-    return text;
-}
 
 // Owns the FFmpeg objects of one decoding and frees them in every case.
 struct Decoder {

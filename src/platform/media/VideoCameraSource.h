@@ -7,6 +7,8 @@
 
 namespace Quillane {
 
+class VideoDecoder;
+
 // A camera that films a video file (FFmpeg): each read gives the next picture, from the start again
 // after the last. For tests of what a moving camera sees, and for demonstrations without a webcam.
 class VideoCameraSource final : public ICameraSource {
@@ -22,11 +24,8 @@ public:
     bool ReadFrame(CameraFrame& frame) override;
 
 private:
-    struct Decoder;
-    bool Decode(CameraFrame& frame);
-
     std::filesystem::path _path;
-    std::unique_ptr<Decoder> _decoder;
+    std::unique_ptr<VideoDecoder> _decoder;
 };
 
 } // namespace Quillane

@@ -30,6 +30,9 @@ public:
     // false at the end of the stream or on a decoding error.
     bool NextFrame(std::vector<std::uint8_t>& rgba, double& seconds);
 
+    // Back to the first frame, for a reader that loops; false when the file cannot seek.
+    bool Rewind();
+
 private:
     VideoDecoder() = default;
     bool ReceiveFrame(std::vector<std::uint8_t>& rgba, double& seconds);

@@ -1,4 +1,6 @@
-#include "app/VideoDecoder.h"
+#include "platform/media/VideoDecoder.h"
+
+#include "platform/media/FfmpegError.h"
 
 extern "C" {
 #include <libavcodec/avcodec.h>
@@ -8,16 +10,6 @@ extern "C" {
 }
 
 namespace Quillane {
-
-namespace {
-
-std::string AvError(int code) {
-    char text[AV_ERROR_MAX_STRING_SIZE] = {};
-    av_strerror(code, text, sizeof text);
-    return text;
-}
-
-} // namespace
 
 std::unique_ptr<VideoDecoder> VideoDecoder::Open(const std::filesystem::path& file, std::string& error) {
     std::unique_ptr<VideoDecoder> decoder(new VideoDecoder());
@@ -80,6 +72,13 @@ bool VideoDecoder::ReceiveFrame(std::vector<std::uint8_t>& rgba, double& seconds
     const std::int64_t pts = _frame->best_effort_timestamp;
     seconds = pts == AV_NOPTS_VALUE ? 0.0 : static_cast<double>(pts) * _timeBase;
     av_frame_unref(_frame);
+    return true;
+}
+
+bool VideoDecoder::Rewind() {
+    if (av_seek_frame(_format, _stream, 0, AVSEEK_FLAG_BACKWARD) < 0) return false;
+    avcodec_flush_buffers(_codec);
+    _draining = false;
     return true;
 }
 
