@@ -34,7 +34,8 @@ bool SignInQrView::cameraRunning() const {
 
 void SignInQrView::StartCamera() {
     _started = true;
-    _camera = openCamera(_cameraIndex);
+    // No camera to open: asking for one would name a device that is not there.
+    _camera = cameraCount() > 0 ? openCamera(_cameraIndex) : nullptr;
     if (_camera && !_camera->Start(Screen::width(), Screen::height())) _camera.reset();
     if (noCameraMessage) noCameraMessage->SetActive(!_camera);
 }
