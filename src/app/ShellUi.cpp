@@ -100,6 +100,12 @@ Image& CreatePanel(Transform& parent, std::string name, Color color, Vector2 pos
     return Rounded(CreateRect(parent, std::move(name), position, size), size, color);
 }
 
+Image& CreateShade(Transform& parent, std::string name, Color color) {
+    auto& image = CreateFill(parent, std::move(name)).gameObject().AddComponent<Image>();
+    image.SetColor(color);
+    return image;
+}
+
 Image& CreatePicture(Transform& parent, std::string name, std::string_view resourcePath, Vector2 position,
                      Vector2 size) {
     RectTransform& rect = CreateRect(parent, std::move(name), position, size);

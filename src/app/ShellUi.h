@@ -31,6 +31,8 @@ RectTransform& CreateRect(Transform& parent, std::string name, Vector2 position,
 // A rectangle that fills its parent.
 RectTransform& CreateFill(Transform& parent, std::string name);
 Image& CreatePanel(Transform& parent, std::string name, Color color, Vector2 position, Vector2 size);
+// A flat colour over the whole parent (the dimmed screen behind a modal): no texture, any screen size.
+Image& CreateShade(Transform& parent, std::string name, Color color);
 Image& CreatePicture(Transform& parent, std::string name, std::string_view resourcePath, Vector2 position,
                      Vector2 size);
 // A picture stretched over its whole parent (a screen's backdrop).

@@ -18,7 +18,7 @@ ConnectionErrorModal& ConnectionErrorModal::Create(Scene& scene) {
     RectTransform& root = ShellUi::CreateCanvas(scene, "ConnectionErrorModal", MODAL_SORTING_ORDER);
     root.gameObject().GetComponent<Canvas>()->SetEnabled(false);
     auto& modal = root.gameObject().AddComponent<ConnectionErrorModal>();
-    ShellUi::CreatePanel(root, "Shade", Palette::Hex(0x000000, 0.5f), {}, {4000, 4000});
+    ShellUi::CreateShade(root, "Shade", Palette::Hex(0x000000, 0.5f));
     Transform& box = ShellUi::CreatePanel(root, "Box", Palette::Cream, {}, {760, 360}).transform();
     ShellUi::CreateLabel(box, "Message", MESSAGE, 36, Palette::Ink, {0, 60}, {680, 160});
     Button& retry = ShellUi::CreateButton(box, "Retry", RETRY_CAPTION, Palette::Leaf, {0, -100}, {320, 100});

@@ -16,7 +16,7 @@ constexpr int POPUP_SORTING_ORDER = 900; // above the screens, below the connect
 
 NotConnectedPopup& NotConnectedPopup::Create(Scene& scene) {
     RectTransform& root = ShellUi::CreateCanvas(scene, "NotConnectedPopup", POPUP_SORTING_ORDER);
-    ShellUi::CreatePanel(root, "Shade", Palette::Hex(0x000000, 0.6f), {}, {4000, 4000});
+    ShellUi::CreateShade(root, "Shade", Palette::Hex(0x000000, 0.6f));
     Transform& box = ShellUi::CreatePanel(root, "Box", Palette::Cream, {}, {760, 260}).transform();
     ShellUi::CreateLabel(box, "Message", MESSAGE, 34, Palette::Ink, {}, {680, 200});
     root.gameObject().AddComponent<ConnectionChecker>();

@@ -38,6 +38,14 @@ std::vector<std::uint8_t> FromCairo(cairo_surface_t* surface) {
                 dst[0] = dst[1] = dst[2] = dst[3] = 0;
                 continue;
             }
+            // Opaque pixels (most of a drawn panel) need no division.
+            if (a == 255) {
+                dst[0] = static_cast<std::uint8_t>(p >> 16);
+                dst[1] = static_cast<std::uint8_t>(p >> 8);
+                dst[2] = static_cast<std::uint8_t>(p);
+                dst[3] = 255;
+                continue;
+            }
             // Rounded division undoes cairo's rounded premultiplication.
             dst[0] = static_cast<std::uint8_t>((((p >> 16) & 0xff) * 255 + a / 2) / a);
             dst[1] = static_cast<std::uint8_t>((((p >> 8) & 0xff) * 255 + a / 2) / a);
