@@ -1,13 +1,10 @@
 #include "app/ServerApp.h"
 
 #include "api/AccountRoutes.h"
+#include "api/progress/ProgressModule.h"
 #include "core/SystemClock.h"
 #include "mail/OutboxMailSender.h"
 #include "mail/SmtpMailSender.h"
-
-#ifdef QUILLANE_SERVER_HAS_PROGRESS
-#include "api/progress/ProgressModule.h"
-#endif
 
 #include <cstdlib>
 #include <filesystem>
@@ -45,9 +42,7 @@ ServerApp::ServerApp(ServerConfig config, std::unique_ptr<Clock> clock)
     _http.GetRouter().TrustProxies(_config.trustedProxies);
     _accountService = std::make_unique<AccountService>(*_context, _passwords);
     RegisterAccountRoutes(_http.GetRouter(), *_accountService);
-#ifdef QUILLANE_SERVER_HAS_PROGRESS
     _modules.push_back(MakeProgressModule(*_context));
-#endif
 }
 
 ServerApp::~ServerApp() = default;

@@ -1,21 +1,12 @@
 #include "storage/ServerStorage.h"
 
 #include "storage/postgres/PostgresStorage.h"
-#include "storage/sqlite/SqliteAccountStore.h"
-#include "storage/sqlite/SqliteDatabase.h"
-#include "storage/sqlite/progress/SqliteProgressStore.h"
+#include "storage/sqlite/SqliteStorage.h"
 
 #include <filesystem>
 #include <regex>
 
 namespace Quillane::Server {
-
-namespace {
-
-// The server's stores in one SQLite file.
-using SqliteStorage = StoresOn<SqliteDatabase, SqliteAccountStore, SqliteProgressStore>;
-
-} // namespace
 
 std::string RedactDatabase(const std::string& database) {
     if (!IsPostgresUrl(database)) return database;

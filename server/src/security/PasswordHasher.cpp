@@ -1,6 +1,6 @@
 #include "security/PasswordHasher.h"
 
-#include "security/Sodium.h"
+#include "core/Sodium.h"
 
 #include <sodium.h>
 

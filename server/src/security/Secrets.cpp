@@ -1,6 +1,6 @@
 #include "security/Secrets.h"
 
-#include "security/Sodium.h"
+#include "core/Sodium.h"
 
 #include <sodium.h>
 
@@ -32,13 +32,6 @@ std::string HashSecret(std::string_view secret) {
     crypto_generichash(reinterpret_cast<unsigned char*>(hash.data()), hash.size(),
                        reinterpret_cast<const unsigned char*>(secret.data()), secret.size(), nullptr, 0);
     return hash;
-}
-
-std::uint64_t NewLargeId() {
-    EnsureSodium();
-    std::uint64_t value = 0;
-    randombytes_buf(&value, sizeof value);
-    return (value & ((1ull << 62) - 1)) | (1ull << 62);
 }
 
 bool SecretsEqual(std::string_view a, std::string_view b) {

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -16,10 +15,6 @@ std::string NewNumericCode(int digits);
 
 // BLAKE2b-256 of the secret: what the database keeps instead of the secret itself.
 std::string HashSecret(std::string_view secret);
-
-// A random id in [2^62, 2^63): above 2^53 (so clients must keep 64-bit ids exact), within SQLite's
-// signed 64-bit integers, and not guessable from another family's ids.
-std::uint64_t NewLargeId();
 
 // Both texts compared in constant time for a given length.
 bool SecretsEqual(std::string_view a, std::string_view b);

@@ -1,4 +1,4 @@
-#include "storage/sqlite/progress/SqliteProgressStore.h"
+#include "storage/sqlite/SqliteProgressStore.h"
 #include "storage/sqlite/SqliteAccountStore.h"
 #include "storage/sqlite/SqliteDatabase.h"
 

@@ -1,5 +1,5 @@
 #include "PostgresCluster.h"
-#include "domain/ProgressStore.h"
+#include "storage/ProgressStore.h"
 #include "storage/ServerStorage.h"
 
 #include <gtest/gtest.h>

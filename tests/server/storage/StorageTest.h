@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Backend.h"
-#include "domain/ProgressStore.h"
+#include "storage/ProgressStore.h"
 #include "storage/ServerStorage.h"
 
 #include <gtest/gtest.h>

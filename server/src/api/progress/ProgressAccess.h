@@ -1,9 +1,9 @@
 #pragma once
 
 #include "backend/wire/LoginBody.h"
-#include "domain/ProgressStore.h"
 #include "http/RequestContext.h"
 #include "security/Authenticator.h"
+#include "storage/ProgressStore.h"
 
 #include <cstdint>
 

@@ -3,7 +3,7 @@
 #include "api/ServerContext.h"
 #include "api/progress/ProgressAccess.h"
 #include "domain/ContentCatalog.h"
-#include "domain/ProgressStore.h"
+#include "storage/ProgressStore.h"
 
 namespace Quillane::Server {
 

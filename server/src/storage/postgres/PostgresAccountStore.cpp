@@ -1,6 +1,5 @@
 #include "storage/postgres/PostgresAccountStore.h"
 
-#include "security/Secrets.h"
 #include "storage/postgres/PostgresDatabase.h"
 #include "storage/postgres/PostgresMigrations.h"
 #include "storage/postgres/PostgresRows.h"

@@ -1,11 +1,9 @@
 #include "storage/sqlite/SqliteAccountStore.h"
 
-#include "security/Secrets.h"
+#include "core/RandomId.h"
 #include "storage/sqlite/SqliteDatabase.h"
 #include "storage/sqlite/SqliteError.h"
 #include "storage/sqlite/SqliteMigrations.h"
-
-#include <limits>
 
 namespace Quillane::Server {
 
@@ -250,8 +248,7 @@ std::uint64_t SqliteAccountStore::CreateAccountSession(std::uint32_t accountId, 
 
 SessionUpdateResult SqliteAccountStore::UpdateAccountSession(std::uint32_t accountId, std::uint64_t sessionId,
                                                              bool closed, std::int64_t now) {
-    if (sessionId > static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max()))
-        return SessionUpdateResult::NotFound;
+    if (!IsStorableId(sessionId)) return SessionUpdateResult::NotFound;
     return _database.Write([&](SqliteConnection& connection) {
         auto row = connection.Prepare(
             "SELECT closed_at IS NOT NULL FROM account_sessions WHERE id = ? AND account_id = ?");

@@ -1,4 +1,4 @@
-#include "security/Sodium.h"
+#include "core/Sodium.h"
 
 #include <sodium.h>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "domain/ProgressStore.h"
+#include "storage/ProgressStore.h"
 
 namespace Quillane::Server {
 

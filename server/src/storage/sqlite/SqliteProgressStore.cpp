@@ -1,10 +1,8 @@
-#include "storage/sqlite/progress/SqliteProgressStore.h"
+#include "storage/sqlite/SqliteProgressStore.h"
 
-#include "security/Secrets.h"
+#include "core/RandomId.h"
 #include "storage/sqlite/SqliteDatabase.h"
 #include "storage/sqlite/SqliteMigrations.h"
-
-#include <limits>
 
 namespace Quillane::Server {
 
@@ -101,11 +99,6 @@ CREATE TABLE analytics_events (
 )sql"},
     };
     return migrations;
-}
-
-// Ids above SQLite's signed range name nothing we ever handed out.
-bool IsStorableId(uint64_t id) {
-    return id <= static_cast<uint64_t>(std::numeric_limits<int64_t>::max());
 }
 
 std::set<SkinPiece> ReadUnlocked(SqliteConnection& connection, uint32_t profileId) {
