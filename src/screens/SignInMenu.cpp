@@ -66,7 +66,7 @@ void SignInMenu::DoLogin(std::optional<std::string> connectionKey, std::optional
 void SignInMenu::OnLogin(const IJsonWebRequest& answer, const QuillaneAPI::LoginResultBody& result) {
     SetProcessing(false);
     if (IScreensBackend::Failed(answer)) {
-        ShowMessage(AccountErrorTexts::Login(answer), homeSettings.successColor);
+        ShowMessage(AccountErrorTexts::Login(answer), homeSettings.errorColor);
         if (AccountErrorTexts::LoginOpensAccountCreation(answer))
             _toCreateAccount = Invoke(homeSettings.goBackToCreateAccountDelayAfterLoginError,
                                       [this] { ShowPage(EHomePage::CreateAccount); });

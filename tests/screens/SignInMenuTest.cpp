@@ -135,6 +135,8 @@ TEST_F(SignInMenuTest, EachErrorHasItsText) {
         backend->AnswerLast(c.answer);
         platform.Step();
         EXPECT_EQ(TextOf("Message"), c.text);
+        EXPECT_EQ(Object("Message").GetComponent<Text>()->color(), menu().homeSettings.errorColor)
+            << "an error reads as one: " << c.text;
         EXPECT_TRUE(Field("SignInEmail").IsInteractable()) << "the page stays usable";
         EXPECT_FALSE(Account::Singleton().HasSession);
     }
