@@ -7,6 +7,7 @@
 #include "platform/gui/Image.h"
 #include "platform/gui/RectTransform.h"
 #include "platform/gui/Text.h"
+#include "screens/AccountPagePanel.h"
 #include "screens/ParentalGate.h"
 #include "screens/ScreensUi.h"
 
@@ -20,12 +21,6 @@ constexpr int GateSortingOrder = 100; // above every page and menu
 constexpr Vector2 CardSize{760, 780};
 constexpr Vector2 KeySize{128, 80};
 constexpr float KeyGap = 14;
-
-template <typename F> void OnClick(Button& button, ParentalGate& gate, F action) {
-    button.onClick.Subscribe([gate = Ref<ParentalGate>(gate), action] {
-        if (auto* target = gate.get()) action(*target);
-    });
-}
 
 } // namespace
 
@@ -71,7 +66,7 @@ ParentalGate& BuildParentalGate(Scene& scene) {
         if (key == 9) {
             Button& erase =
                 ScreensUi::CreateButton(card, "EraseKey", "Effacer", Palette::Violet, at, KeySize);
-            OnClick(erase, gate, [](ParentalGate& g) { g.Remove(); });
+            ScreensUi::OnClick(erase, gate, [](ParentalGate& g) { g.Remove(); });
             continue;
         }
         const int digit = key == 10 ? 0 : key + 1;
@@ -79,11 +74,11 @@ ParentalGate& BuildParentalGate(Scene& scene) {
                                                  Palette::Sky, at, KeySize);
         ScreensUi::LabelOf(button).SetFontSize(40);
         ScreensUi::LabelOf(button).SetBestFit(false);
-        OnClick(button, gate, [digit](ParentalGate& g) { g.Add(digit); });
+        ScreensUi::OnClick(button, gate, [digit](ParentalGate& g) { g.Add(digit); });
     }
 
     Button& cancel = ScreensUi::CreateLinkButton(card, "GateCancel", "Annuler", {0, -272}, {300, 72});
-    OnClick(cancel, gate, [](ParentalGate& g) { g.Error(); });
+    ScreensUi::OnClick(cancel, gate, [](ParentalGate& g) { g.Error(); });
     ScreensUi::CreateParagraph(card, "GateDisclaimer",
                                Localization::GetTextContent("$ParentalGate_Disclaimer").value_or(""),
                                {0, -346}, {680, 56}, 20);

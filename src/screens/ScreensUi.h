@@ -18,6 +18,8 @@ class Transform;
 // Positions and sizes are reference-canvas units (1280 × 800), from the parent's centre.
 namespace ScreensUi {
 
+using ContentType = InputField::ContentType;
+
 inline constexpr float FieldHeight = 76;
 inline constexpr float ButtonHeight = 88;
 inline constexpr float TextSize = 30;
