@@ -56,12 +56,14 @@ void SimpleSpriteAnim::StepFrame() {
         } else {
             Show(_currentSprite + 1);
         }
-    } else if (_currentSprite == 0 && loop) {
-        Show(last);
     } else if (_currentSprite <= 1) {
-        // Frame 0 is shown on the way back, looping or not; without a loop the animation ends on it.
-        Show(0);
-        _playing = loop;
+        // Back from frame 1: a loop wraps round to the last frame; otherwise it ends on frame 0.
+        if (loop) {
+            Show(last);
+        } else {
+            Show(0);
+            _playing = false;
+        }
     } else {
         Show(_currentSprite - 1);
     }

@@ -97,6 +97,16 @@ TEST_F(SpriteHelpersTest, FrameAnimationForwardBackwardAndAgain) {
     Step(12);
     EXPECT_TRUE(anim.isPlaying());
 
+    // Looping backwards, a step back from frame 1 wraps round to the last frame.
+    anim.StartAnimReverse();
+    std::vector<int> shown;
+    for (int i = 0; i < 4; ++i) {
+        Step(1);
+        shown.push_back(anim.currentSprite());
+    }
+    EXPECT_EQ(shown, (std::vector<int>{2, 1, 2, 1}));
+    EXPECT_TRUE(anim.isPlaying());
+
     anim.sprites.clear();
     anim.StartAnim(); // no frames: nothing plays, nothing breaks
     anim.DisplayLastFrame();
