@@ -68,7 +68,11 @@ void HangmanLevelManager::RefreshStep() {
 
 bool HangmanLevelManager::NextWord() {
     ++_currentStepId;
-    if (!_currentLevel || _currentStepId >= _currentLevel->words.size()) return true;
+    if (!_currentLevel || _currentStepId >= _currentLevel->words.size()) {
+        // Full during the level's closing, so the child sees the level done.
+        if (QuestProgressJaugeView* gauge = _progressDisplay.get()) gauge->SetFillValue(1);
+        return true;
+    }
     RefreshStep();
     return false;
 }

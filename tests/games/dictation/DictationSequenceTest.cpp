@@ -76,6 +76,10 @@ TEST_F(DictationSequenceTest, ThePodReopensAtTheNextWordsLengthAndTheLevelCloses
     FillWord();
     ASSERT_TRUE(StepUntil([] { return HangmanLevelManager::Singleton()->ended(); }, 20));
     EXPECT_EQ(Pod()->anim->phase(), PeapodTransitionAnim::Phase::Done);
+    // The gauge fills up during the level's closing: full when the level ends.
+    const QuestProgressJaugeView& gauge = *HangmanLevelManager::Singleton()->_progressDisplay;
+    EXPECT_EQ(gauge.FillValue(), 1.0f);
+    EXPECT_GT(gauge.shownFill(), 0.99f);
     ASSERT_EQ(backend->reports.size(), 1u);
     EXPECT_FALSE(backend->reports[0].cancelled);
 }
