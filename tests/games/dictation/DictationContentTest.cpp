@@ -1,6 +1,7 @@
 // The shipped dictation content: every level of the index loads and can be played, and every clip and
 // picture it names exists in the built tree.
 
+#include "games/dictation/HangmanLayout.h"
 #include "games/framework/SoundManager.h"
 #include "platform/io/Resources.h"
 #include "progression/HangmanLevel.h"
@@ -101,12 +102,10 @@ TEST_F(DictationContentTest, TheSceneAndFeedbackClipsAndPicturesExist) {
         EXPECT_TRUE(ClipExists(std::string(path))) << path;
     for (std::string_view path : SoundManager::BadSoundPaths)
         EXPECT_TRUE(ClipExists(std::string(path))) << path;
-    EXPECT_TRUE(ClipExists("GameSounds/Avatar/Hangman/consigne_hangman"));
-    for (const char* picture :
-         {"WorldWideImages/default", "UI/Dictation/background", "UI/Dictation/pea", "UI/Dictation/pea_stroke",
-          "UI/Dictation/slot", "UI/Dictation/slot_circle", "UI/Dictation/pod_end_0", "UI/Dictation/pod_end_1",
-          "UI/Dictation/pod_middle", "UI/Dictation/word_frame", "UI/Dictation/sparkle",
-          "UI/Dictation/gauge_track", "UI/Dictation/gauge_fill", "Mascot/fenouil"})
+    const auto layout = Resources::Load<HangmanLayout>(HangmanLayout::PATH);
+    ASSERT_TRUE(layout);
+    EXPECT_TRUE(ClipExists(layout->instruction)) << layout->instruction;
+    for (const std::string& picture : layout->Pictures())
         EXPECT_TRUE(PictureExists(picture)) << picture;
 }
 

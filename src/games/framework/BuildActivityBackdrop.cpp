@@ -1,0 +1,22 @@
+#include "games/framework/ActivityBackdropLayout.h"
+#include "games/framework/ActivitySceneParts.h"
+#include "games/framework/SceneArt.h"
+#include "games/framework/SceneParts.h"
+#include "platform/core/GameObject.h"
+#include "platform/render/Camera.h"
+
+namespace Quillane {
+
+Camera& BuildActivityBackdrop(Scene& scene, SceneArt& art, const ActivityBackdropLayout& layout) {
+    GameObject& cameraObject = GameObject::Create("Main Camera", scene);
+    cameraObject.SetTag(Camera::MainCameraTag);
+    cameraObject.transform().SetLocalPosition({0, 0, -10});
+    Camera& camera = cameraObject.AddComponent<Camera>();
+    camera.SetBackgroundColor(LayoutColor(layout.cameraColor));
+    if (!layout.picture.empty())
+        AddSprite(GameObject::Create("Background", scene), art.Get(layout.picture, layout.pictureWidth),
+                  -100);
+    return camera;
+}
+
+} // namespace Quillane

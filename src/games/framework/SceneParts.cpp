@@ -1,0 +1,31 @@
+#include "games/framework/SceneParts.h"
+
+#include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
+#include "platform/core/Scene.h"
+#include "platform/gui/RichText.h"
+#include "platform/render/SpriteRenderer.h"
+
+namespace Quillane {
+
+GameObject& Child(const char* name, Transform& parent, Vector3 local) {
+    GameObject& object = GameObject::Create(name, parent.gameObject().scene());
+    object.transform().SetParent(&parent, false);
+    object.transform().SetLocalPosition(local);
+    return object;
+}
+
+SpriteRenderer& AddSprite(GameObject& object, Sprite sprite, int order) {
+    SpriteRenderer& renderer = object.AddComponent<SpriteRenderer>();
+    renderer.SetSprite(std::move(sprite));
+    renderer.SetSortingOrder(order);
+    return renderer;
+}
+
+Color LayoutColor(std::string_view text) {
+    if (std::optional<Color> color = RichText::ParseColor(text)) return *color;
+    Log::Error("Layout colour \"{}\" unreadable: white is used", text);
+    return Color::White;
+}
+
+} // namespace Quillane

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "platform/core/Math.h"
+#include "platform/render/Sprite.h"
+
+#include <string_view>
+
+namespace Quillane {
+
+class GameObject;
+class SpriteRenderer;
+class Transform;
+
+// Small steps every activity's builder parts share.
+
+// A child object of `parent`, at `local` in its space.
+GameObject& Child(const char* name, Transform& parent, Vector3 local = {});
+// A sprite renderer on `object` drawing `sprite` at sorting order `order`.
+SpriteRenderer& AddSprite(GameObject& object, Sprite sprite, int order);
+// A colour of a layout record: "#RRGGBB", "#RRGGBBAA" or a colour name; a bad one is logged and white.
+Color LayoutColor(std::string_view text);
+
+} // namespace Quillane
