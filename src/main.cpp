@@ -1,19 +1,15 @@
 // The game: a window on the splash, or headless runs of one scene for tests and screenshots.
 
 #include "app/AppSettings.h"
-#include "app/ApplicationServices.h"
-#include "app/SceneTable.h"
-#include "backend/BackendServices.h"
+#include "composition/Composition.h"
+#include "composition/PlatformChoice.h"
+#include "composition/SceneTable.h"
 #include "platform/core/Engine.h"
-#include "platform/core/Log.h"
 #include "platform/core/SceneManager.h"
-#include "platform/headless/HeadlessPlatform.h"
 #include "platform/io/DataFolder.h"
 #include "platform/io/Resources.h"
 #include "platform/io/SettingsStore.h"
-#include "platform/sdl/SdlPlatform.h"
 #include "progression/LevelSession.h"
-#include "screens/AccountHomeScene.h"
 
 #include <CLI/CLI.hpp>
 
@@ -100,23 +96,10 @@ int main(int argc, char** argv) {
     if (!server.empty()) SettingsStore::Main().SetString(AppSettings::BackendBaseUrl, server);
 
     Engine engine;
-    RegisterScenes();
-    RegisterAccountScreens(); // the real account pages in place of the shell's "Home"
-    StartApplicationServices();
-    StartBackendServices();
-
-    if (headless) {
-        HeadlessPlatform platform(engine, {width, height, contentDir, frames, false});
-        start();
-        const int code = platform.Run();
-        if (!screenshot.empty() && !platform.Screenshot(screenshot)) return 1;
-        return code;
-    }
-    SdlPlatform::Options options;
-    options.window.width = width;
-    options.window.height = height;
-    options.contentDir = contentDir;
-    SdlPlatform platform(engine, options);
+    ComposeGame();
+    const auto platform = OpenPlatform(engine, {headless, width, height, contentDir, frames});
     start();
-    return platform.Run();
+    const int code = platform->Run();
+    if (headless && !screenshot.empty() && !platform->Screenshot(screenshot)) return 1;
+    return code;
 }

@@ -1,10 +1,11 @@
 // Start-up: from process start to the first frame of "Home" drawn (headless, software renderer,
 // 1280 × 800), as a whole process and in-process (engine, scenes, platform, one frame).
-#include "app/SceneTable.h"
+#include "composition/SceneTable.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/SceneManager.h"
 #include "platform/headless/HeadlessPlatform.h"
+#include "platform/io/DataFolder.h"
 #include "platform/io/Resources.h"
 
 #include <benchmark/benchmark.h>
@@ -57,10 +58,21 @@ void ProcessToFirstHomeFrame(benchmark::State& state) {
 }
 BENCHMARK(ProcessToFirstHomeFrame)->Unit(benchmark::kMillisecond)->Iterations(20)->UseRealTime();
 
+// The in-process runs keep their settings in a folder of their own, as the process runs do.
+struct BenchData {
+    BenchData() { Quillane::DataFolder::Override(folder); }
+    ~BenchData() {
+        Quillane::DataFolder::Override({});
+        fs::remove_all(folder);
+    }
+    fs::path folder = fs::temp_directory_path() / ("quillane-bench-in-" + std::to_string(::getpid()));
+};
+
 // The same start inside this process: engine, scene list, offscreen platform, "Home" built and drawn once.
 void InProcessToFirstHomeFrame(benchmark::State& state) {
     ::setenv("SDL_VIDEODRIVER", "offscreen", 1);
     Quillane::Resources::SetRoot(QUILLANE_BENCH_CONTENT_DIR);
+    const BenchData data;
     for (auto _ : state) {
         Quillane::Engine engine;
         Quillane::RegisterScenes();
@@ -75,6 +87,7 @@ BENCHMARK(InProcessToFirstHomeFrame)->Unit(benchmark::kMillisecond)->Iterations(
 void HomeFrame(benchmark::State& state) {
     ::setenv("SDL_VIDEODRIVER", "offscreen", 1);
     Quillane::Resources::SetRoot(QUILLANE_BENCH_CONTENT_DIR);
+    const BenchData data;
     Quillane::Engine engine;
     Quillane::RegisterScenes();
     Quillane::HeadlessPlatform platform(engine, {1280, 800, QUILLANE_BENCH_CONTENT_DIR, 1, false});

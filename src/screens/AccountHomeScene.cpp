@@ -3,10 +3,8 @@
 #include "app/AvatarsList.h"
 #include "app/Home.h"
 #include "app/Palette.h"
-#include "app/SceneLabel.h"
 #include "app/ShellUi.h"
 #include "platform/core/GameObject.h"
-#include "platform/core/SceneManager.h"
 #include "platform/gui/RectTransform.h"
 #include "platform/io/Resources.h"
 #include "screens/CreateAccountForm.h"
@@ -46,10 +44,6 @@ void BuildAccountHomeScene(Scene& scene) {
         BuildCreateAccountForm(pages),
     };
     BuildParentalGate(scene);
-}
-
-void RegisterAccountScreens() {
-    SceneManager::RegisterScene(std::string(SceneLabel::Home), &BuildAccountHomeScene);
 }
 
 } // namespace Quillane

@@ -8,7 +8,4 @@ class Scene;
 // editing, profile selection, account creation, and the parental gate above them.
 void BuildAccountHomeScene(Scene& scene);
 
-// Puts that builder in place of the shell's "Home" (call after the shell registered its scenes).
-void RegisterAccountScreens();
-
 } // namespace Quillane

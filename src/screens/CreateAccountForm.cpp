@@ -1,7 +1,7 @@
 #include "screens/CreateAccountForm.h"
 
+#include "alerts/AlertBox.h"
 #include "app/Analytics.h"
-#include "app/alerts/AlertBox.h"
 #include "backend/Account.h"
 #include "backend/AccountErrorTexts.h"
 #include "platform/core/GameObject.h"

@@ -1,8 +1,8 @@
 #include "screens/CreateAccountFormPanel.h"
 
+#include "alerts/AlertBox.h"
 #include "app/Palette.h"
 #include "app/ShellUi.h"
-#include "app/alerts/AlertBox.h"
 #include "platform/core/GameObject.h"
 #include "platform/gui/Button.h"
 #include "platform/gui/RectTransform.h"

@@ -3,12 +3,21 @@
 #include "app/AccountState.h"
 #include "app/Analytics.h"
 #include "app/ApplicationServices.h"
+#include "app/Home.h"
 #include "app/Loading.h"
+#include "app/LoadingScene.h"
 #include "app/OnboardingScreenCloser.h"
-#include "app/SceneTable.h"
+#include "app/Palette.h"
+#include "app/PlaceholderScene.h"
+#include "app/SceneLabel.h"
+#include "app/ShellUi.h"
+#include "app/SplashScene.h"
+#include "app/WelcomeScene.h"
 #include "platform/core/Engine.h"
+#include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
 #include "platform/core/SceneManager.h"
+#include "platform/gui/RectTransform.h"
 #include "platform/io/Resources.h"
 
 #include <gtest/gtest.h>
@@ -19,8 +28,38 @@
 
 namespace Quillane {
 
-// A fresh engine with every scene of the game registered, the built content, and the analytics
-// events it reports.
+// "Home" as a bare page host over its backdrop: seven empty pages (the account pages are the screens').
+inline void BuildBareHome(Scene& scene) {
+    ShellUi::CreateCamera(scene, Palette::Cream);
+    RectTransform& canvas = ShellUi::CreateCanvas(scene, "Canvas");
+    ShellUi::CreateBackground(canvas, "UI/Home/background");
+    RectTransform& pages = ShellUi::CreateFill(canvas, "Pages");
+    auto& home = pages.gameObject().AddComponent<Home>();
+    for (auto& page : home.pages)
+        page = ShellUi::CreateFill(pages, "Page").gameObject().AddComponent<HomePage>();
+}
+
+// The shell's own scenes (splash, onboarding, loading), the bare "Home", and a placeholder under every
+// other scene name, in the game's build order; the game's scene table is the composition root's.
+inline void RegisterShellScenes() {
+    using S = SceneLabel;
+    const auto add = [](std::string_view name, SceneManager::Builder builder) {
+        SceneManager::RegisterScene(std::string(name), std::move(builder));
+    };
+    add(S::Splash, &BuildSplashScene);
+    add(S::Home, &BuildBareHome);
+    add(S::Welcome, &BuildWelcomeScene);
+    add(S::Skate, [](Scene& scene) { BuildPlaceholderScene(scene, "La rue de Quillane"); });
+    add(S::Loading, &BuildLoadingScene);
+    for (std::string_view name :
+         {S::LevelMenu, S::AlphabeticPrinciple, S::Decodage, S::Hangman, S::Memory, S::Paint, S::ReadAlone,
+          S::ReadAloud, S::WritingLetters, S::ReadAloneTuto, S::GamesIntroduction, S::Terrier, S::OverlayMenu,
+          S::LevelEnd, S::LibraryHome, S::LibraryReader, S::ProfileProgression})
+        add(name, [title = std::string(name)](Scene& scene) { BuildPlaceholderScene(scene, title); });
+}
+
+// A fresh engine with the shell's scenes registered, the built content, and the analytics events it
+// reports.
 class AppFixture : public ::testing::Test {
 protected:
     static constexpr double Frame = 1.0 / 60;
@@ -32,7 +71,7 @@ protected:
         Loading::PreviousScene = -1;
         OnboardingScreenCloser::HasToGoBackToHub = false;
         AccountState::SetProvider(nullptr);
-        RegisterScenes();
+        RegisterShellScenes();
         StartApplicationServices();
         Analytics::Instance().tracked.Subscribe(
             [this](const AnalyticsEvent& event) { events.push_back(event); });

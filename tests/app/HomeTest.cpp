@@ -81,47 +81,16 @@ TEST_F(HomeTest, ShowPageKeepsExactlyOnePage) {
     }
 }
 
-} // namespace
-} // namespace Quillane
+// A scene still to come offers a way back home, under a finger.
+using PlaceholderTest = AppFixture;
 
-namespace Quillane {
-namespace {
-
-// Taps on the welcome page's buttons, as a finger would.
-class HomeTapTest : public AppFixture {
-protected:
-    void Tap(const char* buttonName) {
-        auto* button = GameObject::Find(buttonName);
-        ASSERT_NE(button, nullptr) << buttonName;
-        const Rect r = static_cast<RectTransform&>(button->transform()).worldRect();
-        platform.Tap(r.center());
-    }
+TEST_F(PlaceholderTest, TapsBackHome) {
     HeadlessPlatform platform{engine, {1280, 800, QUILLANE_TEST_CONTENT_DIR, 1, true}};
-};
-
-TEST_F(HomeTapTest, WelcomeButtonsOpenTheirPagesAndBack) {
-    SceneManager::LoadScene(SceneLabel::Home);
+    SceneManager::LoadScene(SceneLabel::Skate);
     platform.RunFrames(2);
-    Home& home = *GameObject::FindObjectOfType<Home>();
-    const struct {
-        const char* button;
-        EHomePage page;
-    } cases[] = {{"SignInButton", EHomePage::SignIn}, {"CreateAccountButton", EHomePage::CreateAccount}};
-    for (const auto& c : cases) {
-        Tap(c.button);
-        EXPECT_EQ(home.currentPage(), c.page) << c.button;
-        Tap("BackButton");
-        EXPECT_EQ(home.currentPage(), EHomePage::Welcome) << c.button;
-    }
-    EXPECT_EQ(CountEvents("signIn.click"), 1);
-    Tap("NoSignInButton");
-    EXPECT_EQ(CountEvents("noSignIn.click"), 1);
-    EXPECT_TRUE(Loading::IsRunning);
-    for (int i = 0; i < 300 && ActiveScene() != SceneLabel::Skate; ++i)
-        platform.Step();
-    EXPECT_EQ(ActiveScene(), SceneLabel::Skate);
-    platform.RunFrames(2);
-    Tap("HomeButton"); // the placeholder's way back
+    GameObject* button = GameObject::Find("HomeButton");
+    ASSERT_NE(button, nullptr);
+    platform.Tap(static_cast<RectTransform&>(button->transform()).worldRect().center());
     platform.Step();
     EXPECT_EQ(ActiveScene(), SceneLabel::Home);
 }

@@ -4,7 +4,6 @@
 #include "platform/core/GameObject.h"
 #include "platform/gui/Graphic.h"
 #include "platform/gui/RectTransform.h"
-#include "platform/gui/Text.h"
 #include "platform/headless/HeadlessPlatform.h"
 #include "platform/render/Capture.h"
 #include "platform/render/Texture.h"
@@ -70,43 +69,6 @@ protected:
     }
 };
 
-TEST_F(ScreenshotTest, HomeShowsTheWelcomePageWithItsFrenchText) {
-    HeadlessPlatform platform(engine, {1280, 800, QUILLANE_TEST_CONTENT_DIR, 1, false});
-    SceneManager::RegisterScene("Empty", [](Scene& scene) {
-        SceneTable()[1].builder(scene); // Home's camera and canvas...
-        for (GameObject* root : scene.rootObjects())
-            if (root->name() == "Canvas") root->SetActive(false); // ...without anything on it
-    });
-    SceneManager::LoadScene("Empty");
-    const Texture empty = Shoot(platform, 2);
-
-    SceneManager::LoadScene(SceneLabel::Home);
-    const Texture home = Shoot(platform, 3);
-    ASSERT_TRUE(platform.Screenshot(ScreenshotDir() / "home.png"));
-    const Difference drawn = Compare(home, empty, {0, 0, 1280, 800});
-    EXPECT_GT(drawn.count, 1280 * 800 / 4) << "Home looks blank";
-    ExpectEverythingOnScreen(1280, 800);
-
-    // "Créer" and "Creer" differ only around the accent: the é is drawn, not a missing-glyph box.
-    auto* label = GameObject::Find("CreateAccountButton")->GetComponentInChildren<Text>();
-    ASSERT_NE(label, nullptr);
-    ASSERT_EQ(label->text(), "Créer un compte");
-    const Rect area = CaptureRect(label->rectTransform(), 800);
-    label->SetText("Creer un compte");
-    const Texture plain = Shoot(platform, 1);
-    const Difference accent = Compare(home, plain, area);
-    EXPECT_GT(accent.count, 10);
-    EXPECT_LT(accent.width(), 40) << "more than the accent changed";
-}
-
-TEST_F(ScreenshotTest, HomeFitsATabletScreen) {
-    HeadlessPlatform platform(engine, {1024, 768, QUILLANE_TEST_CONTENT_DIR, 1, false});
-    SceneManager::LoadScene(SceneLabel::Home);
-    platform.RunFrames(3);
-    ASSERT_TRUE(platform.Screenshot(ScreenshotDir() / "home-1024x768.png"));
-    ExpectEverythingOnScreen(1024, 768);
-}
-
 TEST_F(ScreenshotTest, LoadingShowsTheAnimalAndTheBar) {
     HeadlessPlatform platform(engine, {1280, 800, QUILLANE_TEST_CONTENT_DIR, 1, false});
     SceneManager::LoadScene(SceneLabel::Home);
@@ -136,26 +98,6 @@ TEST_F(ScreenshotTest, LoadingShowsTheAnimalAndTheBar) {
                            static_cast<std::uint32_t>(c.g * 31) << 5 | static_cast<std::uint32_t>(c.b * 31));
         }
     EXPECT_GT(colours.size(), 4u);
-}
-
-TEST(QuillaneExecutable, HeadlessRunWritesAScreenshotAndRefusesUnknownScenes) {
-    const fs::path exe = fs::path(QUILLANE_TEST_BINARY_DIR) / "src" / "quillane";
-    if (!fs::exists(exe)) GTEST_SKIP() << "not built: " << exe;
-    const fs::path dir = fs::path(QUILLANE_TEST_BINARY_DIR) / "screenshots";
-    fs::create_directories(dir);
-    const fs::path data = fs::temp_directory_path() / ("quillane-exe-" + std::to_string(::getpid()));
-    const fs::path shot = dir / "cli-home.png";
-    fs::remove(shot);
-    const std::string base = exe.string() + " --headless --data " + data.string();
-    EXPECT_EQ(
-        std::system(
-            (base + " --scene Home --frames 2 --screenshot " + shot.string() + " >/dev/null 2>&1").c_str()),
-        0);
-    EXPECT_TRUE(fs::exists(shot));
-    const int unknown = std::system((base + " --scene Nowhere >/dev/null 2>&1").c_str());
-    EXPECT_TRUE(WIFEXITED(unknown));
-    EXPECT_EQ(WEXITSTATUS(unknown), 2);
-    fs::remove_all(data);
 }
 
 } // namespace

@@ -1,10 +1,10 @@
 // The alert box and the connection watch, on a headless engine with a scripted network.
 
+#include "alerts/AlertBox.h"
+#include "alerts/ConnectionChecker.h"
+#include "alerts/NotConnectedPopup.h"
 #include "app/Palette.h"
 #include "app/ShellUi.h"
-#include "app/alerts/AlertBox.h"
-#include "app/alerts/ConnectionChecker.h"
-#include "app/alerts/NotConnectedPopup.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/SceneManager.h"

@@ -1,8 +1,8 @@
 // The retry modal and the not-connected popup as the player sees them: drawn by the headless platform
 // (kept under build/screenshots/), and the modal's button pressed by a scripted tap.
 
-#include "app/alerts/ConnectionChecker.h"
-#include "app/alerts/NotConnectedPopup.h"
+#include "alerts/ConnectionChecker.h"
+#include "alerts/NotConnectedPopup.h"
 #include "backend/ConnectionErrorModal.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"

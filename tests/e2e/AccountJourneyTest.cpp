@@ -7,17 +7,15 @@
 #include "ServerProcess.h"
 
 #include "app/AppSettings.h"
-#include "app/ApplicationServices.h"
 #include "app/Home.h"
 #include "app/SceneLabel.h"
-#include "app/SceneTable.h"
 #include "backend/Account.h"
-#include "backend/BackendServices.h"
 #include "backend/Profile.h"
 #include "backend/WebAPI.h"
 #include "backend/wire/IdBodies.h"
 #include "backend/wire/ProfileBodies.h"
 #include "backend/wire/SignInQrBodies.h"
+#include "composition/Composition.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/SceneManager.h"
@@ -30,7 +28,6 @@
 #include "platform/io/Resources.h"
 #include "platform/io/SettingsStore.h"
 #include "platform/media/PictureCameraSource.h"
-#include "screens/AccountHomeScene.h"
 #include "screens/CreateAccountForm.h"
 #include "screens/ParentalGate.h"
 #include "screens/ScreensBackend.h"
@@ -61,10 +58,7 @@ public:
         CreateAccountForm::LastPassword.clear();
         Account::Reset();
         ScreensBackend::Set(nullptr);
-        RegisterScenes();
-        RegisterAccountScreens();
-        StartApplicationServices();
-        StartBackendServices();
+        ComposeGame();
         SceneManager::LoadScene(SceneLabel::Home);
         platform.RunFrames(2);
     }

@@ -10,7 +10,6 @@
 #include "app/ApplicationServices.h"
 #include "app/Home.h"
 #include "app/SceneLabel.h"
-#include "app/SceneTable.h"
 #include "backend/Account.h"
 #include "backend/BackendServices.h"
 #include "backend/Profile.h"
@@ -159,8 +158,7 @@ protected:
         Account::Reset();
         Account::Singleton().SetNavigator(navigator);
         ScreensBackend::Set(backend);
-        RegisterScenes();
-        RegisterAccountScreens();
+        SceneManager::RegisterScene(std::string(SceneLabel::Home), &BuildAccountHomeScene);
         StartApplicationServices();
         StartBackendServices();
         Analytics::Instance().tracked.Subscribe(

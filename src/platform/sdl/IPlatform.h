@@ -9,7 +9,7 @@ class IRenderer;
 class RenderSystem;
 
 // What runs the engine: a real window and clock (SdlPlatform) or an offscreen, scripted one
-// (HeadlessPlatform). main.cpp and test fixtures pick one; nothing else knows which.
+// (HeadlessPlatform). The composition root and test fixtures pick one; nothing else knows which.
 class IPlatform {
 public:
     virtual ~IPlatform() = default;

@@ -1,4 +1,4 @@
-#include "app/alerts/MessageTypesCollection.h"
+#include "alerts/MessageTypesCollection.h"
 
 #include "app/Palette.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/alerts/EMessageType.h"
-#include "app/alerts/MessageTypesCollection.h"
+#include "alerts/EMessageType.h"
+#include "alerts/MessageTypesCollection.h"
 #include "platform/core/Component.h"
 #include "platform/core/Event.h"
 #include "platform/core/Math.h"

@@ -1,8 +1,8 @@
-#include "app/alerts/NotConnectedPopup.h"
+#include "alerts/NotConnectedPopup.h"
 
+#include "alerts/ConnectionChecker.h"
 #include "app/Palette.h"
 #include "app/ShellUi.h"
-#include "app/alerts/ConnectionChecker.h"
 #include "platform/core/GameObject.h"
 #include "platform/gui/Canvas.h"
 #include "platform/gui/Image.h"

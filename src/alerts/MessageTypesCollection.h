@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/alerts/MessageType.h"
+#include "alerts/MessageType.h"
 
 #include <vector>
 

@@ -1,4 +1,4 @@
-#include "app/alerts/AlertBox.h"
+#include "alerts/AlertBox.h"
 
 #include "app/Palette.h"
 #include "app/ShellUi.h"

@@ -1,12 +1,12 @@
-#include "app/SceneTable.h"
+#include "composition/SceneTable.h"
 
-#include "app/HomeScene.h"
 #include "app/LoadingScene.h"
 #include "app/PlaceholderScene.h"
 #include "app/SceneLabel.h"
 #include "app/SplashScene.h"
 #include "app/WelcomeScene.h"
 #include "games/dictation/HangmanScene.h"
+#include "screens/AccountHomeScene.h"
 
 #include <string>
 
@@ -24,7 +24,7 @@ const std::vector<SceneEntry>& SceneTable() {
     using S = SceneLabel;
     static const std::vector<SceneEntry> table = {
         {S::Splash, &BuildSplashScene},
-        {S::Home, &BuildHomeScene},
+        {S::Home, &BuildAccountHomeScene},
         {S::Welcome, &BuildWelcomeScene},
         Placeholder(S::Skate, "La rue de Quillane"),
         {S::Loading, &BuildLoadingScene},

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/alerts/EMessageType.h"
+#include "alerts/EMessageType.h"
 #include "platform/core/Math.h"
 
 namespace Quillane {

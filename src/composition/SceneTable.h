@@ -13,8 +13,8 @@ struct SceneEntry {
     SceneManager::Builder builder;
 };
 
-// Every scene, in build order (the first is the one the application starts on). Scenes of features
-// still to come build a placeholder that says so.
+// Every scene of the game, in build order (the first is the one the application starts on). Scenes of
+// features still to come build a placeholder that says so.
 const std::vector<SceneEntry>& SceneTable();
 
 // Registers the table with the SceneManager of the current engine, in order.

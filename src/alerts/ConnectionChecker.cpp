@@ -1,6 +1,6 @@
-#include "app/alerts/ConnectionChecker.h"
+#include "alerts/ConnectionChecker.h"
 
-#include "app/alerts/NotConnectedPopup.h"
+#include "alerts/NotConnectedPopup.h"
 #include "backend/BackendConfig.h"
 #include "platform/core/Time.h"
 #include "platform/io/HttpReachability.h"

@@ -1,0 +1,9 @@
+#pragma once
+
+namespace Quillane {
+
+// Everything a run of the game needs before its first frame, on the current engine: the scenes of the
+// table and the application's and the backend's services.
+void ComposeGame();
+
+} // namespace Quillane

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "platform/sdl/IPlatform.h"
+
+#include <filesystem>
+#include <memory>
+
+namespace Quillane {
+
+class Engine;
+
+// Which platform a run opens: a window, or the headless screen on a virtual clock.
+struct PlatformChoice {
+    bool headless = false;
+    int width = 1280;
+    int height = 800;
+    std::filesystem::path contentDir;
+    // Headless: the frames Run() plays before it returns.
+    int frames = 1;
+};
+
+std::unique_ptr<IPlatform> OpenPlatform(Engine& engine, const PlatformChoice& choice);
+
+} // namespace Quillane
