@@ -43,8 +43,9 @@ public:
     // Starts a frame on the screen: no clip, no render target.
     virtual void BeginFrame() = 0;
     // Shows the frame. The platform calls it after the engine's frame, so end-of-frame code can
-    // still capture what was drawn.
-    virtual void EndFrame() = 0;
+    // still capture what was drawn. False when the frame drew just what the screen already shows:
+    // then nothing was drawn or shown again.
+    virtual bool EndFrame() = 0;
 
     virtual void Clear(const Color& color) = 0;
     // The texture multiplied by tint (its alpha is the opacity).

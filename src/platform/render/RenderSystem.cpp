@@ -119,6 +119,7 @@ RenderSystem* RenderSystem::TryCurrent() {
 }
 
 void RenderSystem::RenderFrame() {
+    if (!_drawing) return;
     _renderer.BeginFrame();
     const std::vector<Camera*> cameras = Camera::allCameras();
     const Collected collected = Collect();

@@ -31,8 +31,11 @@ public:
     TextRenderer& text() { return _text; }
     FontLibrary& fonts() { return _fonts; }
 
-    // Draws the frame now (the Render stage calls it).
+    // Draws the frame now (the Render stage calls it), unless drawing is off.
     void RenderFrame();
+    // Off while nothing drawn could be seen (a minimized or hidden window): frames draw nothing.
+    void SetDrawing(bool drawing) { _drawing = drawing; }
+    bool drawing() const { return _drawing; }
     // World renderers drawn by the last frame, over all cameras.
     int lastDrawCount() const { return _lastDrawCount; }
 
@@ -43,6 +46,7 @@ private:
     TextRenderer _text;
     Subscription _hook;
     int _lastDrawCount = 0;
+    bool _drawing = true;
     RenderSystem* _previous;
 };
 

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <stdexcept>
 #include <string>
 
@@ -13,12 +14,17 @@ namespace Quillane {
 
 namespace {
 
+static_assert(sizeof(DrawList::Vertex) == sizeof(SDL_Vertex) &&
+                  offsetof(DrawList::Vertex, color) == offsetof(SDL_Vertex, color) &&
+                  offsetof(DrawList::Vertex, u) == offsetof(SDL_Vertex, tex_coord),
+              "recorded vertices go to SDL as they are");
+
 Uint8 Byte(float channel) {
     return static_cast<Uint8>(std::lround(std::clamp(channel, 0.0f, 1.0f) * 255));
 }
 
-SDL_Color ToSdl(const Color& c) {
-    return SDL_Color{Byte(c.r), Byte(c.g), Byte(c.b), Byte(c.a)};
+DrawList::Rgba8 ToRgba8(const Color& c) {
+    return {Byte(c.r), Byte(c.g), Byte(c.b), Byte(c.a)};
 }
 
 bool Near(float a, float b) {
@@ -43,6 +49,7 @@ SDL_Renderer* CreateRenderer(SDL_Window* window, SdlRenderer::Backend backend, b
     SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, flags | SDL_RENDERER_TARGETTEXTURE);
     if (renderer == nullptr && backend == SdlRenderer::Backend::Accelerated) {
         Log::Warning("Renderer: no accelerated renderer ({}), using the software one", SDL_GetError());
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
         renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
     }
     if (renderer == nullptr)
@@ -51,10 +58,58 @@ SDL_Renderer* CreateRenderer(SDL_Window* window, SdlRenderer::Backend backend, b
     return renderer;
 }
 
+bool IsSoftware(SDL_Renderer* renderer) {
+    SDL_RendererInfo info{};
+    return SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+}
+
+// What the renderer draws into: the window surface for the software renderer, else the display's format.
+Uint32 OutputFormat(SDL_Window* window, bool software) {
+    if (software) {
+        if (SDL_Surface* surface = SDL_GetWindowSurface(window)) return surface->format->format;
+    }
+    return SDL_GetWindowPixelFormat(window);
+}
+
+// The output's channel order with an alpha channel: blending such uploads swaps no channels.
+Uint32 WithAlpha(Uint32 output) {
+    switch (output) {
+    case SDL_PIXELFORMAT_ABGR8888:
+    case SDL_PIXELFORMAT_BGR888:
+        return SDL_PIXELFORMAT_ABGR8888;
+    case SDL_PIXELFORMAT_RGBA8888:
+    case SDL_PIXELFORMAT_RGBX8888:
+        return SDL_PIXELFORMAT_RGBA8888;
+    case SDL_PIXELFORMAT_BGRA8888:
+    case SDL_PIXELFORMAT_BGRX8888:
+        return SDL_PIXELFORMAT_BGRA8888;
+    default:
+        return SDL_PIXELFORMAT_ARGB8888;
+    }
+}
+
+bool Supports(SDL_Renderer* renderer, Uint32 format) {
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(renderer, &info) != 0 || info.num_texture_formats == 0) return true;
+    return std::find(info.texture_formats, info.texture_formats + info.num_texture_formats, format) !=
+           info.texture_formats + info.num_texture_formats;
+}
+
+GpuTextureCache MakeCache(SDL_Window* window, SDL_Renderer* renderer, bool software) {
+    const Uint32 output = OutputFormat(window, software);
+    Uint32 alpha = WithAlpha(output);
+    if (!Supports(renderer, alpha)) alpha = SDL_PIXELFORMAT_ARGB8888;
+    // Opaque pictures in the output's own format are plain copies.
+    const bool plain = SDL_BYTESPERPIXEL(output) == 4 && !SDL_ISPIXELFORMAT_FOURCC(output) &&
+                       !SDL_ISPIXELFORMAT_INDEXED(output) && Supports(renderer, output);
+    return GpuTextureCache(renderer, alpha, plain ? output : alpha);
+}
+
 } // namespace
 
 SdlRenderer::SdlRenderer(SDL_Window* window, Backend backend, bool vsync)
-    : _renderer(CreateRenderer(window, backend, vsync)), _textures(_renderer.get()) {
+    : _renderer(CreateRenderer(window, backend, vsync)), _software(IsSoftware(_renderer.get())),
+      _textures(MakeCache(window, _renderer.get(), _software)) {
     ApplyClip();
 }
 
@@ -64,96 +119,126 @@ void SdlRenderer::Destroy::operator()(SDL_Renderer* renderer) const {
 
 SdlRenderer::~SdlRenderer() = default;
 
+std::string SdlRenderer::name() const {
+    SDL_RendererInfo info{};
+    return SDL_GetRendererInfo(_renderer.get(), &info) == 0 && info.name != nullptr ? info.name : "unknown";
+}
+
+void SdlRenderer::QueryScreenSize() const {
+    // SDL gives the size of the target it draws into; while that is a texture (the switch back to
+    // the screen recorded but not given to SDL yet) the screen keeps the size last seen.
+    if (SDL_GetRenderTarget(_renderer.get()) == nullptr)
+        SDL_GetRendererOutputSize(_renderer.get(), &_screenWidth, &_screenHeight);
+}
+
 int SdlRenderer::outputWidth() const {
     if (_target) return _target.width();
-    int w = 0, h = 0;
-    SDL_GetRendererOutputSize(_renderer.get(), &w, &h);
-    return w;
+    QueryScreenSize();
+    return _screenWidth;
 }
 
 int SdlRenderer::outputHeight() const {
     if (_target) return _target.height();
-    int w = 0, h = 0;
-    SDL_GetRendererOutputSize(_renderer.get(), &w, &h);
-    return h;
+    QueryScreenSize();
+    return _screenHeight;
 }
 
 void SdlRenderer::BeginFrame() {
+    // Drawing given to SDL outside a frame (read back in between) is on screen but in no frame.
+    if (_flushed > 0) _invalid = true;
+    _frame.Clear();
+    _flushed = 0;
     _drawCalls = 0;
     _textures.Sweep();
     SetRenderTarget(Texture{});
 }
 
-void SdlRenderer::EndFrame() {
+bool SdlRenderer::EndFrame() {
+    if (!_invalid && _flushed == 0 && _frame == _shown) {
+        _frame.Clear();
+        return false;
+    }
+    Flush();
     SDL_RenderPresent(_renderer.get());
+    std::swap(_shown, _frame);
+    _frame.Clear();
+    _flushed = 0;
+    _invalid = false;
+    _outputHoldsShown = _software;
+    ++_shownFrames;
+    return true;
+}
+
+void SdlRenderer::DropUploads() {
+    _textures.Drop();
+    _invalid = true;
 }
 
 void SdlRenderer::Clear(const Color& color) {
-    const SDL_Color c = ToSdl(color);
-    SDL_SetRenderDrawColor(_renderer.get(), c.r, c.g, c.b, c.a);
-    SDL_RenderClear(_renderer.get());
+    DrawList::Command command;
+    command.kind = DrawList::Kind::Clear;
+    command.color = ToRgba8(color);
+    _frame.Add(command);
 }
 
 void SdlRenderer::DrawTexture(const Texture& texture, const Quad& quad, const Color& tint) {
     if (ClippedOut() || tint.a <= 0 || OutOfSight(quad.corners)) return;
-    SDL_Texture* sdl = _textures.Get(texture);
-    if (sdl == nullptr) return;
-    const SDL_Color c = ToSdl(tint);
-    if (IsAxisAligned(quad)) {
-        SDL_SetTextureColorMod(sdl, c.r, c.g, c.b);
-        SDL_SetTextureAlphaMod(sdl, c.a);
-        const float w = static_cast<float>(texture.width()), h = static_cast<float>(texture.height());
-        const SDL_Rect src{static_cast<int>(std::lround(quad.uv.x * w)),
-                           static_cast<int>(std::lround(quad.uv.y * h)),
-                           static_cast<int>(std::lround(quad.uv.width * w)),
-                           static_cast<int>(std::lround(quad.uv.height * h))};
-        const auto& p = quad.corners;
-        const SDL_FRect dst{std::min(p[0].x, p[1].x), std::min(p[0].y, p[3].y), std::fabs(p[1].x - p[0].x),
-                            std::fabs(p[3].y - p[0].y)};
-        const int flip =
-            (p[1].x < p[0].x ? SDL_FLIP_HORIZONTAL : 0) | (p[3].y < p[0].y ? SDL_FLIP_VERTICAL : 0);
-        if (flip == 0)
-            SDL_RenderCopyF(_renderer.get(), sdl, &src, &dst);
-        else
-            SDL_RenderCopyExF(_renderer.get(), sdl, &src, &dst, 0, nullptr,
-                              static_cast<SDL_RendererFlip>(flip));
-        ++_drawCalls;
+    if (!IsAxisAligned(quad)) {
+        const Rect& uv = quad.uv;
+        const Vertex vertices[4] = {{quad.corners[0], tint, {uv.x, uv.y}},
+                                    {quad.corners[1], tint, {uv.x + uv.width, uv.y}},
+                                    {quad.corners[2], tint, {uv.x + uv.width, uv.y + uv.height}},
+                                    {quad.corners[3], tint, {uv.x, uv.y + uv.height}}};
+        const int indices[6] = {0, 1, 2, 0, 2, 3};
+        DrawGeometry(&texture, vertices, indices);
         return;
     }
-    const Rect& uv = quad.uv;
-    const Vertex vertices[4] = {{quad.corners[0], tint, {uv.x, uv.y}},
-                                {quad.corners[1], tint, {uv.x + uv.width, uv.y}},
-                                {quad.corners[2], tint, {uv.x + uv.width, uv.y + uv.height}},
-                                {quad.corners[3], tint, {uv.x, uv.y + uv.height}}};
-    const int indices[6] = {0, 1, 2, 0, 2, 3};
-    DrawGeometry(&texture, vertices, indices);
+    if (_textures.Get(texture).texture == nullptr) return;
+    DrawList::Command command;
+    command.kind = DrawList::Kind::Copy;
+    command.color = ToRgba8(tint);
+    const float w = static_cast<float>(texture.width()), h = static_cast<float>(texture.height());
+    command.source = {
+        static_cast<int>(std::lround(quad.uv.x * w)), static_cast<int>(std::lround(quad.uv.y * h)),
+        static_cast<int>(std::lround(quad.uv.width * w)), static_cast<int>(std::lround(quad.uv.height * h))};
+    const auto& p = quad.corners;
+    DrawList::FloatRect dst{std::min(p[0].x, p[1].x), std::min(p[0].y, p[3].y), std::fabs(p[1].x - p[0].x),
+                            std::fabs(p[3].y - p[0].y)};
+    // Within a pixel of the picture's own size: shown at that size on whole pixels, a plain copy
+    // instead of a resize (which costs several times as much and blurs it).
+    const auto& src = command.source;
+    if (std::fabs(dst.w - static_cast<float>(src.w)) < 1 &&
+        std::fabs(dst.h - static_cast<float>(src.h)) < 1) {
+        dst = {std::round(dst.x + (dst.w - static_cast<float>(src.w)) / 2),
+               std::round(dst.y + (dst.h - static_cast<float>(src.h)) / 2), static_cast<float>(src.w),
+               static_cast<float>(src.h)};
+    }
+    command.destination = dst;
+    command.flip = static_cast<std::uint8_t>((p[1].x < p[0].x ? SDL_FLIP_HORIZONTAL : 0) |
+                                             (p[3].y < p[0].y ? SDL_FLIP_VERTICAL : 0));
+    _frame.Add(command, &texture);
+    ++_drawCalls;
 }
 
 void SdlRenderer::FillRect(const Rect& rect, const Color& color) {
     if (ClippedOut() || color.a <= 0) return;
-    const SDL_Color c = ToSdl(color);
-    SDL_SetRenderDrawColor(_renderer.get(), c.r, c.g, c.b, c.a);
-    const SDL_FRect r{rect.x, rect.y, rect.width, rect.height};
-    SDL_RenderFillRectF(_renderer.get(), &r);
+    DrawList::Command command;
+    command.kind = DrawList::Kind::Fill;
+    command.color = ToRgba8(color);
+    command.destination = {rect.x, rect.y, rect.width, rect.height};
+    _frame.Add(command);
     ++_drawCalls;
 }
 
 void SdlRenderer::DrawGeometry(const Texture* texture, std::span<const Vertex> vertices,
                                std::span<const int> indices) {
     if (ClippedOut() || vertices.empty() || indices.empty()) return;
-    SDL_Texture* sdl = texture != nullptr ? _textures.Get(*texture) : nullptr;
-    if (texture != nullptr && sdl == nullptr) return;
-    if (sdl != nullptr) {
-        // Vertex colours carry the tint here.
-        SDL_SetTextureColorMod(sdl, 255, 255, 255);
-        SDL_SetTextureAlphaMod(sdl, 255);
-    }
-    _vertexScratch.resize(vertices.size());
-    std::transform(vertices.begin(), vertices.end(), _vertexScratch.begin(), [](const Vertex& v) {
-        return SDL_Vertex{{v.position.x, v.position.y}, ToSdl(v.color), {v.uv.x, v.uv.y}};
+    if (texture != nullptr && _textures.Get(*texture).texture == nullptr) return;
+    std::vector<DrawList::Vertex> recorded(vertices.size());
+    std::transform(vertices.begin(), vertices.end(), recorded.begin(), [](const Vertex& v) {
+        return DrawList::Vertex{v.position.x, v.position.y, ToRgba8(v.color), v.uv.x, v.uv.y};
     });
-    SDL_RenderGeometry(_renderer.get(), sdl, _vertexScratch.data(), static_cast<int>(_vertexScratch.size()),
-                       indices.data(), static_cast<int>(indices.size()));
+    _frame.AddGeometry(texture, recorded, indices);
     ++_drawCalls;
 }
 
@@ -194,14 +279,14 @@ bool SdlRenderer::OutOfSight(std::span<const Vector2> corners) const {
 
 void SdlRenderer::ApplyClip() {
     _visible = _clips.empty() ? ClipRect{0, 0, outputWidth(), outputHeight()} : _clips.back();
-    if (_clips.empty() || ClippedOut()) {
-        // An empty clip is handled by skipping draws: SDL treats an empty rect as no clip.
-        SDL_RenderSetClipRect(_renderer.get(), nullptr);
-        return;
-    }
-    const ClipRect& c = _clips.back();
-    const SDL_Rect r{c.x, c.y, c.w, c.h};
-    SDL_RenderSetClipRect(_renderer.get(), &r);
+    DrawList::Command command;
+    command.kind = DrawList::Kind::Clip;
+    // An empty clip is handled by skipping draws: SDL treats an empty rect as no clip.
+    if (_clips.empty() || ClippedOut())
+        command.source = {0, 0, -1, -1};
+    else
+        command.source = {_visible.x, _visible.y, _visible.w, _visible.h};
+    _frame.Add(command);
 }
 
 void SdlRenderer::SetRenderTarget(const Texture& target) {
@@ -209,15 +294,99 @@ void SdlRenderer::SetRenderTarget(const Texture& target) {
         Log::Error("Renderer: texture {} is not a render target", target.id());
         return;
     }
-    SDL_Texture* sdl = target ? _textures.Get(target) : nullptr;
-    if (target && sdl == nullptr) return;
-    SDL_SetRenderTarget(_renderer.get(), sdl);
+    if (target && _textures.Get(target).texture == nullptr) return;
+    DrawList::Command command;
+    command.kind = DrawList::Kind::Target;
+    _frame.Add(command, &target);
     _target = target;
     _clips.clear();
     ApplyClip();
 }
 
+void SdlRenderer::Flush() {
+    Run(_frame, _flushed);
+    _flushed = _frame.size();
+}
+
+void SdlRenderer::RunCopy(const DrawList::Command& command, const Texture& texture) {
+    const GpuTextureCache::Upload upload = _textures.Get(texture);
+    if (upload.texture == nullptr) return;
+    const auto& c = command.color;
+    SDL_SetTextureColorMod(upload.texture, c.r, c.g, c.b);
+    SDL_SetTextureAlphaMod(upload.texture, c.a);
+    // An opaque picture at full opacity covers what is under it: copied, not blended.
+    SDL_SetTextureBlendMode(upload.texture,
+                            upload.opaque && c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    const auto& s = command.source;
+    const auto& d = command.destination;
+    const SDL_Rect src{s.x, s.y, s.w, s.h};
+    const SDL_FRect dst{d.x, d.y, d.w, d.h};
+    if (command.flip == 0)
+        SDL_RenderCopyF(_renderer.get(), upload.texture, &src, &dst);
+    else
+        SDL_RenderCopyExF(_renderer.get(), upload.texture, &src, &dst, 0, nullptr,
+                          static_cast<SDL_RendererFlip>(command.flip));
+}
+
+void SdlRenderer::Run(const DrawList& list, std::size_t from) {
+    SDL_Renderer* renderer = _renderer.get();
+    for (std::size_t i = from; i < list.size(); ++i) {
+        const DrawList::Command& command = list[i];
+        const auto& c = command.color;
+        switch (command.kind) {
+        case DrawList::Kind::Clear:
+            SDL_SetRenderDrawColor(renderer, c.r, c.g, c.b, c.a);
+            SDL_RenderClear(renderer);
+            break;
+        case DrawList::Kind::Fill: {
+            SDL_SetRenderDrawColor(renderer, c.r, c.g, c.b, c.a);
+            SDL_SetRenderDrawBlendMode(renderer, c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+            const auto& d = command.destination;
+            const SDL_FRect rect{d.x, d.y, d.w, d.h};
+            SDL_RenderFillRectF(renderer, &rect);
+            SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+            break;
+        }
+        case DrawList::Kind::Copy:
+            RunCopy(command, list.texture(i));
+            break;
+        case DrawList::Kind::Geometry: {
+            SDL_Texture* texture = nullptr;
+            if (list.texture(i)) {
+                texture = _textures.Get(list.texture(i)).texture;
+                if (texture == nullptr) break;
+                // Vertex colours carry the tint here.
+                SDL_SetTextureColorMod(texture, 255, 255, 255);
+                SDL_SetTextureAlphaMod(texture, 255);
+                SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+            }
+            const auto vertices = list.vertices(command);
+            const auto indices = list.indices(command);
+            SDL_RenderGeometry(renderer, texture, reinterpret_cast<const SDL_Vertex*>(vertices.data()),
+                               static_cast<int>(vertices.size()), indices.data(),
+                               static_cast<int>(indices.size()));
+            break;
+        }
+        case DrawList::Kind::Clip: {
+            const auto& s = command.source;
+            const SDL_Rect rect{s.x, s.y, s.w, s.h};
+            SDL_RenderSetClipRect(renderer, s.w < 0 ? nullptr : &rect);
+            break;
+        }
+        case DrawList::Kind::Target:
+            SDL_SetRenderTarget(renderer, list.texture(i) ? _textures.Get(list.texture(i)).texture : nullptr);
+            break;
+        }
+    }
+}
+
 Texture SdlRenderer::ReadPixels() {
+    // A GPU renderer's output is undefined once shown: draw the shown frame into it again.
+    if (!_outputHoldsShown && _flushed == 0) {
+        Run(_shown, 0);
+        _outputHoldsShown = true;
+    }
+    Flush();
     const int w = outputWidth(), h = outputHeight();
     std::vector<std::uint8_t> pixels(static_cast<std::size_t>(w) * h * 4);
     if (SDL_RenderReadPixels(_renderer.get(), nullptr, SDL_PIXELFORMAT_RGBA32, pixels.data(), w * 4) != 0) {

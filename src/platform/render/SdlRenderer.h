@@ -1,19 +1,25 @@
 #pragma once
 
 #include <memory>
+#include <string>
 #include <vector>
 
+#include "platform/render/DrawList.h"
 #include "platform/render/GpuTextureCache.h"
 #include "platform/render/IRenderer.h"
 
 struct SDL_Window;
 struct SDL_Renderer;
-struct SDL_Vertex;
 
 namespace Quillane {
 
 // IRenderer over an SDL_Renderer made for a window. The software renderer draws the same bytes on
 // the offscreen video driver as in a window, which is what headless screenshots rely on.
+//
+// Drawing is recorded into a DrawList and given to SDL when the frame is shown (or read back): a
+// frame recording exactly what the screen shows already is neither drawn nor shown. Upright quads
+// whose size is within a pixel of their texture's are placed on whole pixels at the texture's size, so
+// SDL copies them rather than resizing them.
 class SdlRenderer final : public IRenderer {
 public:
     enum class Backend { Software, Accelerated };
@@ -27,7 +33,7 @@ public:
     int outputWidth() const override;
     int outputHeight() const override;
     void BeginFrame() override;
-    void EndFrame() override;
+    bool EndFrame() override;
     void Clear(const Color& color) override;
     using IRenderer::DrawTexture;
     void DrawTexture(const Texture& texture, const Quad& quad, const Color& tint) override;
@@ -39,22 +45,39 @@ public:
     void SetRenderTarget(const Texture& target) override;
     Texture ReadPixels() override;
 
+    // The next EndFrame shows its frame even when it is the same as the last one (the window was
+    // uncovered, resized or shown again, and what it held may be gone).
+    void Invalidate() { _invalid = true; }
+    // Frees every texture upload, as if none had been made (they are made again when drawn).
+    void DropUploads();
+
     SDL_Renderer* sdlRenderer() const { return _renderer.get(); }
+    // SDL's name for it ("software", "opengl"...).
+    std::string name() const;
+    bool software() const { return _software; }
     std::size_t uploadedTextureCount() const { return _textures.size(); }
-    // Drawing calls given to SDL since BeginFrame (what was clipped or off the output is not drawn).
+    // Drawing calls recorded since BeginFrame (what was clipped or off the output is left out).
     int drawCallCount() const { return _drawCalls; }
+    // Frames EndFrame has shown since the renderer was made.
+    long long shownFrameCount() const { return _shownFrames; }
 
 private:
+    void QueryScreenSize() const;
     void ApplyClip();
     // Whether a shape with these corners lies wholly outside what can be seen.
     bool OutOfSight(std::span<const Vector2> corners) const;
     bool ClippedOut() const { return !_clips.empty() && (_clips.back().w <= 0 || _clips.back().h <= 0); }
+    // Gives SDL the recorded commands it has not had yet.
+    void Flush();
+    void Run(const DrawList& list, std::size_t from);
+    void RunCopy(const DrawList::Command& command, const Texture& texture);
 
     struct Destroy {
         void operator()(SDL_Renderer* renderer) const;
     };
     // Declared before the cache so the uploads are freed while their SDL renderer still exists.
     std::unique_ptr<SDL_Renderer, Destroy> _renderer;
+    bool _software = false;
     GpuTextureCache _textures;
     Texture _target;
     struct ClipRect {
@@ -64,7 +87,15 @@ private:
     // What can be seen now: the clip in force, else the whole output.
     ClipRect _visible{0, 0, 0, 0};
     int _drawCalls = 0;
-    std::vector<SDL_Vertex> _vertexScratch;
+    // This frame so far, how much of it SDL has had, and the frame on screen.
+    DrawList _frame;
+    std::size_t _flushed = 0;
+    DrawList _shown;
+    // The output holds the shown frame (false once a GPU renderer presented: its back buffer is undefined).
+    bool _outputHoldsShown = true;
+    bool _invalid = true;
+    long long _shownFrames = 0;
+    mutable int _screenWidth = 0, _screenHeight = 0;
 };
 
 } // namespace Quillane

@@ -99,6 +99,12 @@ void SdlInput::HandleWindow(const SDL_Event& event, const Geometry& geometry) {
         if (_minimized) _engine.NotifyPause(false);
         _minimized = false;
         break;
+    case SDL_WINDOWEVENT_HIDDEN:
+        _hidden = true;
+        break;
+    case SDL_WINDOWEVENT_SHOWN:
+        _hidden = false;
+        break;
     case SDL_WINDOWEVENT_SIZE_CHANGED:
         _engine.SetScreenSize(geometry.outputWidth, geometry.outputHeight);
         break;
@@ -114,9 +120,11 @@ bool SdlInput::Handle(const SDL_Event& event, const Geometry& geometry) {
     case SDL_APP_TERMINATING:
         return false;
     case SDL_APP_WILLENTERBACKGROUND:
+        _background = true;
         _engine.NotifyPause(true);
         break;
     case SDL_APP_DIDENTERFOREGROUND:
+        _background = false;
         _engine.NotifyPause(false);
         break;
     case SDL_APP_LOWMEMORY:

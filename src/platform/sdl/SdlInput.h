@@ -22,7 +22,8 @@ public:
 
     // Returns false for the events that end the run (window closed, system terminating).
     bool Handle(const SDL_Event& event, const Geometry& geometry);
-    bool minimized() const { return _minimized; }
+    // Whether anything drawn can be seen: not minimized, hidden, or an application in the background.
+    bool visible() const { return !_minimized && !_hidden && !_background; }
 
     // The engine key for an SDL key event's keycode and scancode (None when the game has no use for it).
     static KeyCode ToKeyCode(int keycode, int scancode);
@@ -32,6 +33,8 @@ private:
 
     Engine& _engine;
     bool _minimized = false;
+    bool _hidden = false;
+    bool _background = false;
 };
 
 } // namespace Quillane

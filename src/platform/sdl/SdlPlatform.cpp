@@ -3,6 +3,8 @@
 #include <SDL2/SDL.h>
 
 #include <algorithm>
+#include <chrono>
+#include <thread>
 
 #include "platform/core/Engine.h"
 #include "platform/render/Capture.h"
@@ -44,18 +46,38 @@ double SdlPlatform::ElapsedSeconds() {
     return std::clamp(elapsed, 0.0, _options.maxDeltaSeconds);
 }
 
+bool SdlPlatform::Handle(const SDL_Event& event) {
+    // Whatever happened to the window (uncovered, resized, shown again), what it showed may be gone.
+    if (event.type == SDL_WINDOWEVENT) _window.renderer().Invalidate();
+    const bool running = _input.Handle(event, Geometry());
+    _renderSystem->SetDrawing(_input.visible());
+    return running;
+}
+
+namespace {
+
+double Seconds(std::uint64_t counter) {
+    return static_cast<double>(counter) / static_cast<double>(SDL_GetPerformanceFrequency());
+}
+
+} // namespace
+
 bool SdlPlatform::RunFrame() {
     if (_finished) return false;
     bool running = true;
     SDL_Event event;
-    // A minimized window draws nothing worth seeing: wait for events instead of spinning.
-    if (_input.minimized() && SDL_WaitEventTimeout(&event, 100) == 1)
-        running = _input.Handle(event, Geometry());
+    // A window that cannot be seen draws nothing: wait for events instead of spinning.
+    if (!_input.visible() && SDL_WaitEventTimeout(&event, 100) == 1) running = Handle(event);
     while (running && SDL_PollEvent(&event) == 1)
-        running = _input.Handle(event, Geometry());
+        running = Handle(event);
+    _shown = false;
     if (running) {
         _engine.Step(ElapsedSeconds());
-        _window.renderer().EndFrame();
+        if (_renderSystem->drawing()) {
+            const std::uint64_t start = SDL_GetPerformanceCounter();
+            _shown = _window.renderer().EndFrame();
+            _showSeconds = Seconds(SDL_GetPerformanceCounter() - start);
+        }
         running = !_engine.quitRequested();
     }
     if (!running) {
@@ -66,15 +88,10 @@ bool SdlPlatform::RunFrame() {
 }
 
 int SdlPlatform::Run() {
-    const Uint64 frequency = SDL_GetPerformanceFrequency();
-    while (true) {
-        const Uint64 start = SDL_GetPerformanceCounter();
-        if (!RunFrame()) break;
-        // Without vsync, keep to about 60 frames a second rather than spinning a core.
-        if (!_options.window.vsync) {
-            const double spent = static_cast<double>(SDL_GetPerformanceCounter() - start) / frequency;
-            if (spent < 1.0 / 60) SDL_Delay(static_cast<Uint32>((1.0 / 60 - spent) * 1000));
-        }
+    while (RunFrame()) {
+        if (!_input.visible()) continue; // paced by the wait for events
+        const double wait = _pacer.WaitAfter(Seconds(SDL_GetPerformanceCounter()), _shown, _showSeconds);
+        if (wait > 0) std::this_thread::sleep_for(std::chrono::duration<double>(wait));
     }
     return 0;
 }

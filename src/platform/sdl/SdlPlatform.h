@@ -4,10 +4,13 @@
 #include <memory>
 
 #include "platform/audio/AudioDevice.h"
+#include "platform/core/FramePacer.h"
 #include "platform/render/RenderSystem.h"
 #include "platform/sdl/IPlatform.h"
 #include "platform/sdl/SdlInput.h"
 #include "platform/sdl/SdlWindow.h"
+
+union SDL_Event;
 
 namespace Quillane {
 
@@ -34,12 +37,16 @@ public:
     bool Screenshot(const std::filesystem::path& path) override;
 
     // One turn of the loop: the pending events, one engine frame with the time elapsed since the last
-    // turn, then the frame shown. False once the run has ended (the quit notification is given once).
+    // turn, then the frame shown when it changed and can be seen. False once the run has ended (the
+    // quit notification is given once).
     bool RunFrame();
+    // Whether the last RunFrame showed its frame.
+    bool shownLastFrame() const { return _shown; }
 
 private:
     SdlInput::Geometry Geometry() const;
     double ElapsedSeconds();
+    bool Handle(const SDL_Event& event);
 
     Engine& _engine;
     Options _options;
@@ -47,7 +54,10 @@ private:
     std::unique_ptr<RenderSystem> _renderSystem;
     SdlInput _input;
     AudioDevice _audio;
+    FramePacer _pacer;
     std::uint64_t _lastCounter = 0;
+    bool _shown = false;
+    double _showSeconds = 0;
     bool _finished = false;
 };
 

@@ -212,6 +212,62 @@ TEST_F(SdlRendererTest, PresentedFrameCanStillBeRead) {
     EXPECT_EQ(At(32, 32), (Rgba{255, 0, 0, 255}));
 }
 
+TEST_F(SdlRendererTest, AFrameDrawingWhatIsOnScreenIsNotShownAgain) {
+    Texture picture = SolidTexture(4, 4, {255, 0, 0, 255});
+    const auto frame = [&](Rect where) {
+        r.BeginFrame();
+        r.Clear(Color::Black);
+        r.DrawTexture(picture, where);
+        return r.EndFrame();
+    };
+    EXPECT_TRUE(frame({0, 0, 8, 8})) << "the first frame";
+    EXPECT_FALSE(frame({0, 0, 8, 8})) << "the same drawing";
+    EXPECT_EQ(At(4, 4), (Rgba{255, 0, 0, 255})) << "what is on screen stays";
+    EXPECT_TRUE(frame({4, 0, 8, 8})) << "moved";
+    EXPECT_EQ(At(10, 4), (Rgba{255, 0, 0, 255}));
+    EXPECT_FALSE(frame({4, 0, 8, 8}));
+    picture.UpdatePixels(std::vector<std::uint8_t>(4 * 4 * 4, 255));
+    EXPECT_TRUE(frame({4, 0, 8, 8})) << "the same texture with new pixels";
+    EXPECT_EQ(At(10, 4), (Rgba{255, 255, 255, 255}));
+    r.Invalidate();
+    EXPECT_TRUE(frame({4, 0, 8, 8})) << "the window lost what it showed";
+    const long long shown = r.shownFrameCount();
+    EXPECT_FALSE(frame({4, 0, 8, 8}));
+    EXPECT_EQ(r.shownFrameCount(), shown);
+}
+
+TEST_F(SdlRendererTest, PicturesWithinAPixelOfTheirSizeAreCopiedOnWholePixels) {
+    // Alternating columns survive only a copy: any resize or half-pixel shift mixes them.
+    std::vector<std::uint8_t> stripes;
+    for (int i = 0; i < 8 * 2; ++i)
+        stripes.insert(stripes.end(), {std::uint8_t(i % 2 ? 255 : 0), 0, 0, 255});
+    const Texture t = Texture::FromPixels(8, 2, stripes);
+    for (const Rect& where :
+         {Rect{10, 10, 8, 2}, Rect{10.2f, 9.8f, 8.4f, 2.3f}, Rect{10.3f, 10.2f, 7.5f, 1.6f}}) {
+        r.Clear(Color::Black);
+        r.DrawTexture(t, where);
+        const Texture frame = r.ReadPixels();
+        for (int x = 0; x < 8; ++x)
+            EXPECT_EQ(PixelAt(frame, 10 + x, 10).r, x % 2 ? 255 : 0) << where.x << " column " << x;
+        EXPECT_EQ(PixelAt(frame, 18, 10).r, 0) << where.x << " nothing beyond its size";
+    }
+}
+
+TEST_F(SdlRendererTest, OpaqueAndTranslucentPicturesKeepTheirColours) {
+    // Opaque pictures are copied, the others blended, in the output's channel order: colours stay.
+    r.Clear(Color{0, 0, 1, 1});
+    r.DrawTexture(SolidTexture(4, 4, {200, 100, 50, 255}), Rect{0, 0, 4, 4});
+    r.DrawTexture(SolidTexture(4, 4, {200, 100, 50, 255}), Rect{8, 0, 4, 4}, Color{1, 1, 1, 0.5f});
+    r.DrawTexture(SolidTexture(4, 4, {255, 0, 0, 128}), Rect{16, 0, 4, 4});
+    EXPECT_EQ(At(1, 1), (Rgba{200, 100, 50, 255}));
+    const Rgba half = At(9, 1);
+    EXPECT_NEAR(half.r, 100, 2);
+    EXPECT_NEAR(half.b, 153, 2) << "blended over the blue";
+    const Rgba translucent = At(17, 1);
+    EXPECT_NEAR(translucent.r, 128, 2);
+    EXPECT_NEAR(translucent.b, 127, 2);
+}
+
 TEST_F(SdlRendererTest, WhatCannotBeSeenIsNotDrawn) {
     const Texture t = SolidTexture(1, 1, {255, 255, 255, 255});
     struct Case {

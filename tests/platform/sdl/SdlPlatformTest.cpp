@@ -6,6 +6,8 @@
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Input.h"
+#include "platform/render/Camera.h"
+#include "platform/render/SpriteRenderer.h"
 #include "platform/sdl/SdlPlatform.h"
 
 using namespace Quillane;
@@ -176,6 +178,33 @@ TEST_F(SdlPlatformTest, FocusAndMinimizeBecomeApplicationEvents) {
     Push(Window(SDL_WINDOWEVENT_FOCUS_GAINED));
     platform.RunFrame();
     EXPECT_EQ(seen, (std::vector<std::string>{"blur", "pause", "resume", "focus"}));
+}
+
+TEST_F(SdlPlatformTest, FramesAreShownWhileTheSceneChangesAndCanBeSeen) {
+    GameObject& camera = GameObject::Create("camera");
+    camera.transform().SetPosition({0, 0, -10});
+    camera.AddComponent<Camera>();
+    GameObject& box = GameObject::Create("box");
+    auto& sprite = box.AddComponent<SpriteRenderer>();
+    sprite.SetSprite(Sprite::Create(Texture::FromPixels(1, 1, {255, 0, 0, 255}), 1));
+    const auto shown = [&] {
+        platform.RunFrame();
+        return platform.shownLastFrame();
+    };
+    EXPECT_TRUE(shown());
+    EXPECT_FALSE(shown()) << "nothing changed";
+    Push(Button(SDL_MOUSEBUTTONDOWN, 1, 1));
+    EXPECT_FALSE(shown()) << "input that changes nothing drawn";
+    box.transform().SetPosition({1, 0, 0});
+    EXPECT_TRUE(shown()) << "moved";
+    Push(Window(SDL_WINDOWEVENT_EXPOSED));
+    EXPECT_TRUE(shown()) << "the window may have lost what it showed";
+    Push(Window(SDL_WINDOWEVENT_MINIMIZED));
+    box.transform().SetPosition({2, 0, 0});
+    EXPECT_FALSE(shown()) << "minimized";
+    Push(Window(SDL_WINDOWEVENT_RESTORED));
+    EXPECT_TRUE(shown()) << "shown again";
+    EXPECT_FALSE(shown());
 }
 
 TEST_F(SdlPlatformTest, QuitEventEndsTheRunAndNotifiesOnce) {
