@@ -2,8 +2,9 @@
 
 namespace Quillane {
 
-// Everything a run of the game needs before its first frame, on the current engine: the scenes of the
-// table and the application's and the backend's services.
+// Everything a run of the game needs before its first frame, on the current engine: the implementations
+// installed behind the subsystems' interfaces (the cameras), the scenes of the table, and the
+// application's and the backend's services.
 void ComposeGame();
 
 } // namespace Quillane

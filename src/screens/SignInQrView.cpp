@@ -1,29 +1,27 @@
 #include "screens/SignInQrView.h"
 
 #include "platform/core/GameObject.h"
+#include "platform/core/Installed.h"
 #include "platform/core/Screen.h"
 #include "platform/gui/RawImage.h"
 #include "platform/media/QrReader.h"
-#include "platform/media/V4l2CameraSource.h"
 #include "platform/render/Texture.h"
 #include "screens/SignInMenu.h"
 
 namespace Quillane {
 
 void SignInQrView::Awake() {
-    if (!cameraCount) cameraCount = [] { return static_cast<int>(V4l2CameraSource::Devices().size()); };
-    if (!openCamera)
-        openCamera = [](int index) -> std::unique_ptr<ICameraSource> {
-            const auto devices = V4l2CameraSource::Devices();
-            if (index < 0 || index >= static_cast<int>(devices.size())) return nullptr;
-            return std::make_unique<V4l2CameraSource>(devices[static_cast<std::size_t>(index)]);
-        };
+    if (!cameras) cameras = Installed<ICameraFactory>::Shared();
+}
+
+int SignInQrView::CameraCount() const {
+    return cameras ? cameras->CameraCount() : 0;
 }
 
 void SignInQrView::OnEnable() {
     // A desktop needs no camera permission; the first frame starts the camera.
     _started = false;
-    const int count = cameraCount();
+    const int count = CameraCount();
     if (switchCameraButton) switchCameraButton->SetActive(count >= 2);
     if (noCameraMessage) noCameraMessage->SetActive(count == 0);
 }
@@ -35,7 +33,7 @@ bool SignInQrView::cameraRunning() const {
 void SignInQrView::StartCamera() {
     _started = true;
     // No camera to open: asking for one would name a device that is not there.
-    _camera = cameraCount() > 0 ? openCamera(_cameraIndex) : nullptr;
+    _camera = CameraCount() > 0 ? cameras->OpenCamera(_cameraIndex) : nullptr;
     if (_camera && !_camera->Start(Screen::width(), Screen::height())) _camera.reset();
     if (noCameraMessage) noCameraMessage->SetActive(!_camera);
 }
@@ -61,7 +59,7 @@ void SignInQrView::Hide() {
 }
 
 void SignInQrView::SwitchCamera() {
-    const int count = cameraCount();
+    const int count = CameraCount();
     if (count < 2) return;
     _cameraIndex = (_cameraIndex + 1) % count;
     if (_camera) _camera->Stop();

@@ -2,9 +2,8 @@
 
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
-#include "platform/media/ICameraSource.h"
+#include "platform/media/ICameraFactory.h"
 
-#include <functional>
 #include <memory>
 
 namespace Quillane {
@@ -21,9 +20,8 @@ public:
     Ref<RawImage> preview;
     Ref<GameObject> switchCameraButton;
     Ref<GameObject> noCameraMessage;
-    // The cameras of this machine: how many, and one by index. V4L2 webcams unless a test sets them.
-    std::function<int()> cameraCount;
-    std::function<std::unique_ptr<ICameraSource>(int index)> openCamera;
+    // The cameras it films with: the installed ones unless a test sets its own; none without either.
+    std::shared_ptr<ICameraFactory> cameras;
 
     // The next camera, after the last the first; restarts it.
     void SwitchCamera();
@@ -39,6 +37,7 @@ protected:
 
 private:
     void StartCamera();
+    int CameraCount() const;
 
     std::unique_ptr<ICameraSource> _camera;
     CameraFrame _frame;

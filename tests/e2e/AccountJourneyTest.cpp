@@ -3,6 +3,7 @@
 // local run does), then a second run on the same settings folder that signs in by itself.
 
 #include "ApiClient.h"
+#include "FakeCameras.h"
 #include "QrPicture.h"
 #include "ServerProcess.h"
 
@@ -222,8 +223,8 @@ TEST_F(AccountJourneyTest, ASignInQrCodeOpensTheAccountAndItsChildOnANewDevice) 
     game.Tap("SignInButton");
     auto* view = GameObject::FindObjectOfType<SignInQrView>(true);
     ASSERT_NE(view, nullptr);
-    view->cameraCount = [] { return 1; };
-    view->openCamera = [picture](int) { return std::make_unique<PictureCameraSource>(picture); };
+    view->cameras = std::make_shared<FakeCameras>(
+        [] { return 1; }, [picture](int) { return std::make_unique<PictureCameraSource>(picture); });
     game.Tap("QrSignInButton");
     ASSERT_TRUE(game.Until([] { return Account::Singleton().HasSession; })) << game.TextOf("Message");
     EXPECT_EQ(Account::Singleton().Login, "famille.durand@example.fr");

@@ -1,3 +1,4 @@
+#include "FakeCameras.h"
 #include "QrPicture.h"
 #include "ScreensFixture.h"
 
@@ -78,8 +79,8 @@ TEST_P(AccountScreenshotsTest, EveryPage) {
     ASSERT_NE(qr, nullptr);
     const fs::path away = folder / "camera.png";
     ASSERT_TRUE(WriteBlankPicture(away));
-    qr->cameraCount = [] { return 2; };
-    qr->openCamera = [away](int) { return std::make_unique<PictureCameraSource>(away); };
+    qr->cameras = std::make_shared<FakeCameras>(
+        [] { return 2; }, [away](int) { return std::make_unique<PictureCameraSource>(away); });
     Tap("QrSignInButton");
     Shoot("signin-qr-camera");
     Tap("QrCloseButton");

@@ -1,3 +1,4 @@
+#include "FakeCameras.h"
 #include "QrPicture.h"
 #include "ScreensFixture.h"
 
@@ -40,11 +41,13 @@ protected:
         OpenHome();
         view = GameObject::FindObjectOfType<SignInQrView>(true);
         ASSERT_NE(view, nullptr);
-        view->cameraCount = [this] { return static_cast<int>(pictures.size()); };
-        view->openCamera = [this](int index) -> std::unique_ptr<ICameraSource> {
-            opened.push_back(index);
-            return std::make_unique<CountingCamera>(pictures[static_cast<std::size_t>(index)], starts, stops);
-        };
+        view->cameras =
+            std::make_shared<FakeCameras>([this] { return static_cast<int>(pictures.size()); },
+                                          [this](int index) -> std::unique_ptr<ICameraSource> {
+                                              opened.push_back(index);
+                                              return std::make_unique<CountingCamera>(
+                                                  pictures[static_cast<std::size_t>(index)], starts, stops);
+                                          });
     }
     std::filesystem::path Picture(const std::string& name, const std::string& qrText) {
         const auto path = folder / name;
