@@ -14,7 +14,6 @@ namespace Quillane {
 
 void SignInMenu::OnEnable() {
     Account& account = Account::Singleton();
-    if (header) header->SetActive(!account.GuestModeCompleted());
     if (SignInEmail)
         SignInEmail->SetTextWithoutNotify(SettingsStore::Main().GetString(std::string(Account::EMAIL_KEY)));
     if (SignInPassword) SignInPassword->SetTextWithoutNotify(CreateAccountForm::LastPassword);
@@ -83,6 +82,10 @@ void SignInMenu::OnLogin(const IJsonWebRequest& answer, const QuillaneAPI::Login
 
 void SignInMenu::OpenQrView() {
     if (qrView) qrView->SetActive(true);
+}
+
+void SignInMenu::GoToWelcome() {
+    ShowPage(EHomePage::Welcome);
 }
 
 void SignInMenu::GoToCreateAccount() {

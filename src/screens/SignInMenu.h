@@ -22,13 +22,14 @@ public:
 
     Ref<InputField> SignInEmail;
     Ref<InputField> SignInPassword;
-    Ref<GameObject> header; // shown while the guest part is not finished
     Ref<GameObject> qrView;
 
     // With neither argument, the sign-in button.
     void DoLogin(std::optional<std::string> connectionKey = std::nullopt,
                  std::optional<std::string> qrData = std::nullopt);
     void OpenQrView();
+    // Back to the welcome page, where a family can also play without an account.
+    void GoToWelcome();
     void GoToCreateAccount();
     void GoToResendValidation();
     void GoToForgotPassword();

@@ -1,6 +1,5 @@
 #include "screens/SignInMenuPanel.h"
 
-#include "app/Home.h"
 #include "app/Palette.h"
 #include "app/ShellUi.h"
 #include "platform/core/GameObject.h"
@@ -20,13 +19,9 @@ using namespace ScreensUi;
 SignInMenu& BuildSignInMenu(RectTransform& pages) {
     RectTransform& page = CreatePage(pages, "SignInPage");
     auto& menu = page.gameObject().AddComponent<SignInMenu>();
-    // While the guest part is not finished the family came from the welcome page: a way back to it.
-    Button& header = CreateLinkButton(page, "SignInHeader", "Retour", {-470, 330}, {220, 72});
-    header.onClick.Subscribe([home = Ref<RectTransform>(pages)] {
-        if (home)
-            if (auto* host = home->gameObject().GetComponent<Home>()) host->ShowPage(EHomePage::Welcome);
-    });
-    menu.header = header.gameObject();
+    // Also after a sign-out: the welcome page is where a family plays without an account.
+    Button& back = CreateLinkButton(page, "SignInBack", "Retour", {-470, 330}, {160, 72});
+    OnClick(back, menu, [](SignInMenu& m) { m.GoToWelcome(); });
 
     RectTransform& card = CreateControlsCard(page, menu, {720, 760});
     const Credentials credentials = CreateCredentials(card, "Se connecter", "SignIn", {310, 222, 125});

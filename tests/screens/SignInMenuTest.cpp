@@ -80,8 +80,19 @@ TEST_F(SignInMenuTest, WithoutAKeyNothingIsSentUntilTheButton) {
     OpenHome();
     ASSERT_EQ(page(), EHomePage::SignIn);
     EXPECT_TRUE(backend->calls.empty());
-    EXPECT_EQ(GameObject::Find("SignInHeader"), nullptr)
-        << "the way back to the welcome page is for new families";
+}
+
+TEST_F(SignInMenuTest, AfterSigningOutTheWayBackLeadsToPlayingWithoutAnAccount) {
+    SettingsStore::Main().SetInt(Account::GUEST_MODE_COMPLETED_KEY, 1); // signed in once, then out
+    OpenHome();
+    ASSERT_EQ(page(), EHomePage::SignIn);
+    Tap("SignInBack");
+    platform.Step();
+    ASSERT_EQ(page(), EHomePage::Welcome);
+    Tap("NoSignInButton");
+    platform.Step();
+    EXPECT_TRUE(Account::Singleton().GuestMode);
+    EXPECT_EQ(navigator->calls, std::vector<std::string>{"hub"});
 }
 
 TEST_F(SignInMenuTest, TypedCredentialsGoOutOnceForTwoTapsAndTheEmailIsKept) {

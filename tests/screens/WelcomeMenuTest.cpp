@@ -15,9 +15,8 @@ TEST_F(WelcomeMenuTest, ANewFamilySignsInOrStartsAsAGuest) {
     Tap("SignInButton");
     EXPECT_EQ(page(), EHomePage::SignIn);
     EXPECT_EQ(Count("signIn.click"), 1);
-    EXPECT_NE(GameObject::Find("SignInHeader"), nullptr) << "a way back while the guest part is not finished";
     EXPECT_TRUE(backend->calls.empty()) << "nothing to sign in with yet";
-    Tap("SignInHeader");
+    Tap("SignInBack");
     ASSERT_EQ(page(), EHomePage::Welcome);
 
     Tap("NoSignInButton");
