@@ -28,6 +28,10 @@ void ConnectionChecker::Update() {
         isWaiting = false;
     }
     NotConnectedPopup* popup = GetComponent<NotConnectedPopup>();
+    if (isNeeded && !isNeeded()) {
+        if (popup) popup->Hide();
+        return;
+    }
     if (!isReachable || isReachable()) {
         if (popup) popup->Hide();
         Wait(NotConnectedPopup::_waitingDuration);

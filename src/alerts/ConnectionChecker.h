@@ -19,6 +19,9 @@ public:
     float isWaitingTimerDuration = 0;
     // The platform's answer; by default a probe of the backend's base URL that never blocks a frame.
     std::function<bool()> isReachable;
+    // Whether the screen shown needs the network (unset: always); while it does not, the popup stays
+    // hidden and nothing is checked.
+    std::function<bool()> isNeeded;
 
 protected:
     void Awake() override;

@@ -3,8 +3,12 @@
 #include "platform/core/Ref.h"
 #include "platform/core/SceneSingleton.h"
 
+#include <functional>
+#include <string>
+
 namespace Quillane {
 
+class Button;
 class Canvas;
 class ConnectionChecker;
 class Scene;
@@ -25,9 +29,12 @@ public:
     void Show();
     void Hide();
     bool IsShown() const;
+    // A way on that needs no network, as a button under the message (playing without an account).
+    void SetOfflineAction(const std::string& label, std::function<void()> action);
 
     Ref<ConnectionChecker> connectionChecker;
     Ref<Canvas> canvas;
+    Ref<Button> offlineButton; // hidden until an offline action is set
 
 protected:
     void AwakeInstance() override;

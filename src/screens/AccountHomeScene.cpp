@@ -1,5 +1,7 @@
 #include "screens/AccountHomeScene.h"
 
+#include "alerts/ConnectionChecker.h"
+#include "alerts/NotConnectedPopup.h"
 #include "app/AvatarsList.h"
 #include "app/Home.h"
 #include "app/Palette.h"
@@ -34,8 +36,9 @@ void BuildAccountHomeScene(Scene& scene) {
     RectTransform& pages = ShellUi::CreateFill(canvas, "Pages");
     auto& home = pages.gameObject().AddComponent<Home>();
     auto avatars = Resources::Load<AvatarsList>(AvatarsList::ResourcePath);
+    WelcomeMenu& welcome = BuildWelcomeMenu(pages);
     home.pages = {
-        BuildWelcomeMenu(pages),
+        welcome,
         BuildSignInMenu(pages),
         BuildResendValidationMenu(pages),
         BuildForgotPasswordMenu(pages),
@@ -44,6 +47,14 @@ void BuildAccountHomeScene(Scene& scene) {
         BuildCreateAccountForm(pages),
     };
     BuildParentalGate(scene);
+    // Every page but the welcome one talks to the backend; playing without an account works offline.
+    NotConnectedPopup& offline = NotConnectedPopup::Create(scene);
+    offline.connectionChecker->isNeeded = [welcome = Ref<WelcomeMenu>(welcome)] {
+        return !welcome || !welcome->isActiveAndEnabled();
+    };
+    offline.SetOfflineAction("Jouer sans compte", [welcome = Ref<WelcomeMenu>(welcome)] {
+        if (welcome) welcome->PlayWithoutAccount();
+    });
 }
 
 } // namespace Quillane

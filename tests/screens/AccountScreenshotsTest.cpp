@@ -74,6 +74,12 @@ TEST_P(AccountScreenshotsTest, EveryPage) {
     Page<SignInMenu>().DoLogin();
     backend->AnswerLast(FakeAnswer::Network("Could not connect to server"));
     Shoot("signin-network-error");
+    online = false;
+    Wait(NotConnectedPopup::_waitingDuration); // the watch rests after finding the network
+    ASSERT_TRUE(NotConnectedPopup::Instance()->IsShown());
+    Shoot("signin-offline");
+    online = true;
+    platform.Step();
 
     auto* qr = GameObject::FindObjectOfType<SignInQrView>(true);
     ASSERT_NE(qr, nullptr);

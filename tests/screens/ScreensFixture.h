@@ -5,6 +5,8 @@
 // tap and type on.
 
 #include "RecordingNavigator.h"
+#include "alerts/ConnectionChecker.h"
+#include "alerts/NotConnectedPopup.h"
 #include "app/Analytics.h"
 #include "app/AppSettings.h"
 #include "app/ApplicationServices.h"
@@ -173,8 +175,11 @@ protected:
         std::filesystem::remove_all(folder, ignored);
     }
 
+    // The connection watch sees the network as `online` says, not as the machine has it.
     void OpenHome(int frames = 2) {
         SceneManager::LoadScene(SceneLabel::Home);
+        if (auto* checker = GameObject::FindObjectOfType<ConnectionChecker>())
+            checker->isReachable = [this] { return online; };
         platform.RunFrames(frames);
     }
     Home& home() { return *GameObject::FindObjectOfType<Home>(); }
@@ -226,6 +231,7 @@ protected:
     std::shared_ptr<FakeScreensBackend> backend = std::make_shared<FakeScreensBackend>();
     std::shared_ptr<RecordingNavigator> navigator = std::make_shared<RecordingNavigator>();
     std::vector<std::string> events;
+    bool online = true;
 };
 
 } // namespace Quillane::Testing

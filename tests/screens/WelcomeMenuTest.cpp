@@ -40,6 +40,33 @@ TEST_F(WelcomeMenuTest, ASignInAttemptMakesHomeOpenOnSignInNextTime) {
     EXPECT_EQ(page(), EHomePage::SignIn);
 }
 
+TEST_F(WelcomeMenuTest, WithoutNetworkTheAccountPagesSaySoButAGuestCanStillPlay) {
+    online = false;
+    OpenHome();
+    ASSERT_EQ(page(), EHomePage::Welcome);
+    ASSERT_NE(NotConnectedPopup::Instance(), nullptr) << "Home watches the network";
+    EXPECT_FALSE(NotConnectedPopup::Instance()->IsShown()) << "playing without an account needs no network";
+    Tap("SignInButton");
+    platform.Step();
+    EXPECT_TRUE(NotConnectedPopup::Instance()->IsShown());
+    online = true;
+    platform.Step();
+    EXPECT_FALSE(NotConnectedPopup::Instance()->IsShown());
+
+    online = false;
+    Tap("SignInBack");
+    Wait(11);
+    EXPECT_FALSE(NotConnectedPopup::Instance()->IsShown());
+    Tap("SignInButton");
+    platform.Step();
+    ASSERT_TRUE(NotConnectedPopup::Instance()->IsShown());
+    EXPECT_EQ(Object("OfflineButton").GetComponentInChildren<Text>()->text(), "Jouer sans compte");
+    Tap("OfflineButton");
+    EXPECT_EQ(Count("noSignIn.click"), 1);
+    EXPECT_TRUE(Account::Singleton().GuestMode);
+    EXPECT_EQ(navigator->calls, std::vector<std::string>{"hub"});
+}
+
 // The same pages under a finger, as on a tablet.
 class TouchScreenTest : public ScreensFixture {
 protected:
