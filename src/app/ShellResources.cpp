@@ -3,7 +3,7 @@
 #include "app/AvatarsList.h"
 #include "platform/core/Log.h"
 #include "platform/io/Resources.h"
-#include "platform/json/JsonMapper.h"
+#include "json/JsonMapper.h"
 
 #include <fstream>
 #include <sstream>

@@ -3,11 +3,11 @@
 #include "backend/IAccountNavigator.h"
 #include "backend/JsonWebRequest.h"
 #include "backend/Profile.h"
-#include "backend/wire/AccountSessionBodies.h"
-#include "backend/wire/IdBodies.h"
-#include "backend/wire/LoginResultBody.h"
-#include "backend/wire/ProfileSessionBodies.h"
 #include "platform/core/Event.h"
+#include "wire/AccountSessionBodies.h"
+#include "wire/IdBodies.h"
+#include "wire/LoginResultBody.h"
+#include "wire/ProfileSessionBodies.h"
 
 #include <cstdint>
 #include <memory>

@@ -3,7 +3,7 @@
 #include "backend/BackendHttp.h"
 #include "backend/IJsonWebRequest.h"
 #include "backend/WebRequestFailure.h"
-#include "platform/json/JsonMapper.h"
+#include "json/JsonMapper.h"
 
 #include <deque>
 #include <functional>

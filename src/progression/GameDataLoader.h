@@ -2,7 +2,7 @@
 
 #include "platform/core/Log.h"
 #include "platform/io/Resources.h"
-#include "platform/json/JsonMapper.h"
+#include "json/JsonMapper.h"
 
 #include <fstream>
 #include <memory>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "progression/ELevelType.h"
+#include "wire/ELevelType.h"
 
 #include <string>
 #include <string_view>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "backend/wire/RewardInfo.h"
-#include "progression/ELevelType.h"
+#include "wire/ELevelType.h"
+#include "wire/RewardInfo.h"
 
 #include <cstdint>
 #include <functional>

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "progression/ELevelType.h"
 #include "progression/GameDataLoader.h"
 #include "progression/IGameData.h"
 #include "progression/LevelInfo.h"
+#include "wire/ELevelType.h"
 
 #include <map>
 #include <memory>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "backend/wire/DashboardBodies.h"
-#include "progression/ELevelType.h"
+#include "wire/DashboardBodies.h"
+#include "wire/ELevelType.h"
 
 #include <functional>
 #include <optional>

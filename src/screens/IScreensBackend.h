@@ -1,7 +1,7 @@
 #pragma once
 
 #include "backend/IJsonWebRequest.h"
-#include "backend/wire/LoginResultBody.h"
+#include "wire/LoginResultBody.h"
 
 #include <cstdint>
 #include <functional>

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "backend/wire/LoginResultBody.h"
 #include "platform/core/Ref.h"
 #include "platform/core/TaskHandle.h"
 #include "screens/AccountPage.h"
+#include "wire/LoginResultBody.h"
 
 #include <optional>
 #include <string>

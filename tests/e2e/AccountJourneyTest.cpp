@@ -13,9 +13,6 @@
 #include "backend/Account.h"
 #include "backend/Profile.h"
 #include "backend/WebAPI.h"
-#include "backend/wire/IdBodies.h"
-#include "backend/wire/ProfileBodies.h"
-#include "backend/wire/SignInQrBodies.h"
 #include "composition/Composition.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
@@ -33,6 +30,9 @@
 #include "screens/ParentalGate.h"
 #include "screens/ScreensBackend.h"
 #include "screens/SignInQrView.h"
+#include "wire/IdBodies.h"
+#include "wire/ProfileBodies.h"
+#include "wire/SignInQrBodies.h"
 
 #include <gtest/gtest.h>
 

@@ -3,14 +3,14 @@
 #include "ApiClient.h"
 #include "ServerProcess.h"
 
-#include "backend/wire/AccountSessionBodies.h"
-#include "backend/wire/DeviceBodies.h"
-#include "backend/wire/IdBodies.h"
-#include "backend/wire/LoginResultBody.h"
-#include "backend/wire/PasswordBodies.h"
-#include "backend/wire/ProfileBodies.h"
-#include "backend/wire/RefreshConnectionKeyBody.h"
-#include "backend/wire/SignInQrBodies.h"
+#include "wire/AccountSessionBodies.h"
+#include "wire/DeviceBodies.h"
+#include "wire/IdBodies.h"
+#include "wire/LoginResultBody.h"
+#include "wire/PasswordBodies.h"
+#include "wire/ProfileBodies.h"
+#include "wire/RefreshConnectionKeyBody.h"
+#include "wire/SignInQrBodies.h"
 
 #include <gtest/gtest.h>
 

@@ -3,8 +3,8 @@
 #include "ApiClient.h"
 #include "ServerProcess.h"
 
-#include "backend/wire/LoginBody.h"
-#include "backend/wire/LoginResultBody.h"
+#include "wire/LoginBody.h"
+#include "wire/LoginResultBody.h"
 
 #include <gtest/gtest.h>
 

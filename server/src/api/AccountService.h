@@ -1,15 +1,15 @@
 #pragma once
 
 #include "api/ServerContext.h"
-#include "backend/wire/AccountSessionBodies.h"
-#include "backend/wire/DeviceBodies.h"
-#include "backend/wire/IdBodies.h"
-#include "backend/wire/LoginResultBody.h"
-#include "backend/wire/PasswordBodies.h"
-#include "backend/wire/RefreshConnectionKeyBody.h"
-#include "backend/wire/SignInQrBodies.h"
 #include "security/PasswordHasher.h"
 #include "security/RateLimiter.h"
+#include "wire/AccountSessionBodies.h"
+#include "wire/DeviceBodies.h"
+#include "wire/IdBodies.h"
+#include "wire/LoginResultBody.h"
+#include "wire/PasswordBodies.h"
+#include "wire/RefreshConnectionKeyBody.h"
+#include "wire/SignInQrBodies.h"
 
 #include <string>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "backend/wire/ProfileBody.h"
+#include "wire/ProfileBody.h"
 
 #include <cstdint>
 #include <vector>

@@ -38,7 +38,7 @@ std::optional<int64_t> AsInteger(const json::value* value) {
 // A type is written as its number or its enumeration name.
 std::optional<ELevelType> AsLevelType(const json::value* value) {
     if (value != nullptr && value->is_string())
-        return LevelTypeFromName(std::string_view(value->as_string()));
+        return LevelTypeFromText(std::string_view(value->as_string()));
     auto number = AsInteger(value);
     if (number && IsLevelType(static_cast<int32_t>(*number))) return static_cast<ELevelType>(*number);
     return std::nullopt;

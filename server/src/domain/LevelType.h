@@ -1,6 +1,6 @@
 #pragma once
 
-#include "backend/wire/ELevelType.h"
+#include "wire/ELevelType.h"
 
 #include <array>
 #include <string_view>
@@ -11,7 +11,7 @@ using Quillane::ELevelType;
 using Quillane::IsLevelType;
 using Quillane::LEVEL_TYPE_COUNT;
 using Quillane::LEVEL_TYPE_NAMES;
-using Quillane::LevelTypeFromName;
+using Quillane::LevelTypeFromText;
 using Quillane::ToInt;
 
 // Content folder under "GameData/": stories read aloud share the read-alone texts.

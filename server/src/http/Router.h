@@ -2,7 +2,7 @@
 
 #include "http/ApiError.h"
 #include "http/RequestContext.h"
-#include "platform/json/JsonMapper.h"
+#include "json/JsonMapper.h"
 
 #include <boost/json.hpp>
 

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "backend/wire/LoginBody.h"
 #include "core/Clock.h"
 #include "core/ServerConfig.h"
 #include "http/RequestContext.h"
 #include "security/PasswordHasher.h"
 #include "security/RateLimiter.h"
 #include "storage/AccountStore.h"
+#include "wire/LoginBody.h"
 
 #include <cstdint>
 #include <string>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "games/framework/MiniGameCover.h"
-#include "progression/ELevelType.h"
+#include "wire/ELevelType.h"
 
 #include <optional>
 #include <string>

@@ -9,8 +9,8 @@
 #include "platform/anim/SkeletonData.h"
 #include "platform/io/AtomicFile.h"
 #include "platform/io/Resources.h"
-#include "platform/json/JsonMapper.h"
 #include "platform/render/RenderResources.h"
+#include "json/JsonMapper.h"
 
 namespace Quillane {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/json/JsonMapper.h"
+#include "json/JsonMapper.h"
 
 #include <boost/describe/members.hpp>
 #include <filesystem>

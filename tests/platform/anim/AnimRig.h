@@ -9,7 +9,7 @@
 #include "platform/anim/Animator.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
-#include "platform/json/JsonMapper.h"
+#include "json/JsonMapper.h"
 
 namespace Quillane::Testing {
 

@@ -1,10 +1,10 @@
 #include "ProgressServerTest.h"
 
-#include "backend/wire/AnalyticsBody.h"
-#include "backend/wire/DashboardBodies.h"
-#include "backend/wire/EmptyBody.h"
-#include "backend/wire/ProfileSessionBodies.h"
-#include "backend/wire/ProgressBodies.h"
+#include "wire/AnalyticsBody.h"
+#include "wire/DashboardBodies.h"
+#include "wire/EmptyBody.h"
+#include "wire/ProfileSessionBodies.h"
+#include "wire/ProgressBodies.h"
 
 #include <functional>
 

@@ -1,7 +1,7 @@
 #include "ProgressServerTest.h"
 
-#include "backend/wire/DashboardBodies.h"
-#include "backend/wire/EmptyBody.h"
+#include "wire/DashboardBodies.h"
+#include "wire/EmptyBody.h"
 
 using namespace QuillaneAPI;
 using namespace Quillane::Testing;

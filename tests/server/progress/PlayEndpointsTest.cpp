@@ -1,6 +1,6 @@
 #include "ProgressServerTest.h"
 
-#include "backend/wire/ProgressBodies.h"
+#include "wire/ProgressBodies.h"
 
 using namespace QuillaneAPI;
 using namespace Quillane::Testing;

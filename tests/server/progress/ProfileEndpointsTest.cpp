@@ -1,7 +1,7 @@
 #include "ProgressServerTest.h"
 
-#include "backend/wire/ProfileSessionBodies.h"
-#include "backend/wire/ProgressBodies.h"
+#include "wire/ProfileSessionBodies.h"
+#include "wire/ProgressBodies.h"
 
 using namespace QuillaneAPI;
 using namespace Quillane::Testing;

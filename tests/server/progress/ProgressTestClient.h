@@ -2,12 +2,12 @@
 
 #include "ApiClient.h"
 #include "ServerProcess.h"
-#include "backend/wire/IdBodies.h"
-#include "backend/wire/InventoryBodies.h"
-#include "backend/wire/LevelSessionBodies.h"
-#include "backend/wire/LoginResultBody.h"
-#include "backend/wire/ProfileBodies.h"
-#include "backend/wire/ProgressBodies.h"
+#include "wire/IdBodies.h"
+#include "wire/InventoryBodies.h"
+#include "wire/LevelSessionBodies.h"
+#include "wire/LoginResultBody.h"
+#include "wire/ProfileBodies.h"
+#include "wire/ProgressBodies.h"
 
 #include <gtest/gtest.h>
 

@@ -1,11 +1,11 @@
-#include "backend/wire/AnalyticsBody.h"
-#include "backend/wire/DashboardBodies.h"
-#include "backend/wire/InventoryBodies.h"
-#include "backend/wire/LevelSessionBodies.h"
-#include "backend/wire/ProfileBodies.h"
-#include "backend/wire/ProfileSessionBodies.h"
-#include "backend/wire/ProgressBodies.h"
-#include "platform/json/JsonMapper.h"
+#include "wire/AnalyticsBody.h"
+#include "wire/DashboardBodies.h"
+#include "wire/InventoryBodies.h"
+#include "wire/LevelSessionBodies.h"
+#include "wire/ProfileBodies.h"
+#include "wire/ProfileSessionBodies.h"
+#include "wire/ProgressBodies.h"
+#include "json/JsonMapper.h"
 
 #include <gtest/gtest.h>
 

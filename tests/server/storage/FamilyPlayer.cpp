@@ -1,11 +1,11 @@
 #include "FamilyPlayer.h"
 
-#include "backend/wire/IdBodies.h"
-#include "backend/wire/InventoryBodies.h"
-#include "backend/wire/LevelSessionBodies.h"
-#include "backend/wire/LoginResultBody.h"
-#include "backend/wire/ProfileBodies.h"
-#include "backend/wire/ProfileSessionBodies.h"
+#include "wire/IdBodies.h"
+#include "wire/InventoryBodies.h"
+#include "wire/LevelSessionBodies.h"
+#include "wire/LoginResultBody.h"
+#include "wire/ProfileBodies.h"
+#include "wire/ProfileSessionBodies.h"
 
 #include <algorithm>
 

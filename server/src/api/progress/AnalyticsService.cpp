@@ -2,7 +2,7 @@
 
 #include "api/progress/ProgressLimits.h"
 #include "http/ApiError.h"
-#include "platform/json/JsonMapper.h"
+#include "json/JsonMapper.h"
 
 namespace Quillane::Server {
 

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "api/progress/ProgressServices.h"
-#include "backend/wire/AnalyticsBody.h"
-#include "backend/wire/ErrorBody.h"
 #include "security/RateLimiter.h"
+#include "wire/AnalyticsBody.h"
+#include "wire/ErrorBody.h"
 
 namespace Quillane::Server {
 

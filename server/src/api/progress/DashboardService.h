@@ -1,9 +1,9 @@
 #pragma once
 
 #include "api/progress/ProgressServices.h"
-#include "backend/wire/DashboardBodies.h"
-#include "backend/wire/EmptyBody.h"
 #include "domain/DashboardSummary.h"
+#include "wire/DashboardBodies.h"
+#include "wire/EmptyBody.h"
 
 namespace Quillane::Server {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "api/progress/ProgressServices.h"
-#include "backend/wire/InventoryBodies.h"
+#include "wire/InventoryBodies.h"
 
 namespace Quillane::Server {
 

@@ -2,8 +2,8 @@
 
 #include "api/progress/ProgressServices.h"
 #include "api/progress/RewardDraws.h"
-#include "backend/wire/IdBodies.h"
-#include "backend/wire/LevelSessionBodies.h"
+#include "wire/IdBodies.h"
+#include "wire/LevelSessionBodies.h"
 
 namespace Quillane::Server {
 

@@ -2,10 +2,10 @@
 
 #include "api/ProfileDirectory.h"
 #include "api/progress/ProgressServices.h"
-#include "backend/wire/IdBodies.h"
-#include "backend/wire/ProfileBodies.h"
-#include "backend/wire/ProfileSessionBodies.h"
-#include "backend/wire/ProgressBodies.h"
+#include "wire/IdBodies.h"
+#include "wire/ProfileBodies.h"
+#include "wire/ProfileSessionBodies.h"
+#include "wire/ProgressBodies.h"
 
 namespace Quillane::Server {
 

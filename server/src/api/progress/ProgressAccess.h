@@ -1,9 +1,9 @@
 #pragma once
 
-#include "backend/wire/LoginBody.h"
 #include "http/RequestContext.h"
 #include "security/Authenticator.h"
 #include "storage/ProgressStore.h"
+#include "wire/LoginBody.h"
 
 #include <cstdint>
 

@@ -1,4 +1,4 @@
-#include "progression/ELevelType.h"
+#include "wire/ELevelType.h"
 
 #include <charconv>
 
@@ -14,8 +14,7 @@ std::optional<ELevelType> LevelTypeFromText(std::string_view text) {
         if (LEVEL_TYPE_NAMES[i] == text) return static_cast<ELevelType>(i);
     int value = -1;
     auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error == std::errc() && end == text.data() + text.size() && value >= 0 &&
-        value < ToInt(ELevelType::COUNT))
+    if (error == std::errc() && end == text.data() + text.size() && IsLevelType(value))
         return static_cast<ELevelType>(value);
     return std::nullopt;
 }

@@ -5,7 +5,7 @@
 // and leaves missing (or null) members at their default. 64-bit integers never pass through a
 // double. Enumerations travel as their integer value.
 
-#include "platform/json/JsonError.h"
+#include "json/JsonError.h"
 
 #include <boost/describe.hpp>
 #include <boost/json.hpp>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "backend/wire/ErrorBody.h"
-#include "backend/wire/LoginBody.h"
-#include "backend/wire/RewardInfo.h"
+#include "wire/ErrorBody.h"
+#include "wire/LoginBody.h"
+#include "wire/RewardInfo.h"
 
 #include <cstdint>
 #include <string>

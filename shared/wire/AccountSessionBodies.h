@@ -1,6 +1,6 @@
 #pragma once
 
-#include "backend/wire/LoginBody.h"
+#include "wire/LoginBody.h"
 
 #include <cstdint>
 #include <string>

@@ -1,9 +1,10 @@
-#include "backend/wire/AccountSessionBodies.h"
-#include "backend/wire/DeviceBodies.h"
-#include "backend/wire/IdBodies.h"
-#include "backend/wire/LoginResultBody.h"
-#include "backend/wire/RefreshConnectionKeyBody.h"
-#include "platform/json/JsonMapper.h"
+#include "wire/AccountSessionBodies.h"
+#include "wire/DeviceBodies.h"
+#include "wire/ELevelType.h"
+#include "wire/IdBodies.h"
+#include "wire/LoginResultBody.h"
+#include "wire/RefreshConnectionKeyBody.h"
+#include "json/JsonMapper.h"
 
 #include <gtest/gtest.h>
 
@@ -43,6 +44,29 @@ TEST(WireBodies, SessionIdsAboveTwoToTheFiftyThreeStayExact) {
     body.id = (1ull << 62) + 12345;
     EXPECT_EQ(Parse<QuillaneAPI::UlongIdBody>(Serialize(body)).id, body.id);
     EXPECT_EQ(Serialize(RefreshConnectionKeyResultBody{"k2"}), R"({"connectionKey":"k2"})");
+}
+
+// The one reading of an activity type written in content or on a command line, for the game and the
+// server alike.
+TEST(WireBodies, AnActivityTypeIsItsEnumerationNameOrItsNumber) {
+    using Quillane::ELevelType;
+    const struct {
+        const char* text;
+        std::optional<ELevelType> type;
+    } cases[] = {{"Hangman", ELevelType::Hangman},
+                 {"2", ELevelType::Hangman},
+                 {"WritingLetters", ELevelType::WritingLetters},
+                 {"0", ELevelType::AlphabeticPrinciple},
+                 {"hangman", std::nullopt},
+                 {"8", std::nullopt},
+                 {"-1", std::nullopt},
+                 {"2x", std::nullopt},
+                 {" 2", std::nullopt},
+                 {"", std::nullopt}};
+    for (const auto& c : cases)
+        EXPECT_EQ(Quillane::LevelTypeFromText(c.text), c.type) << c.text;
+    EXPECT_EQ(Quillane::LevelTypeEnumName(ELevelType::Memory), "Memory");
+    EXPECT_EQ(Quillane::LevelTypeEnumName(ELevelType::COUNT), "");
 }
 
 } // namespace

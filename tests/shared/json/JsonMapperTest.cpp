@@ -1,4 +1,4 @@
-#include "platform/json/JsonMapper.h"
+#include "json/JsonMapper.h"
 
 #include <gtest/gtest.h>
 

@@ -36,10 +36,10 @@ constexpr bool IsLevelType(std::int32_t value) {
     return value >= 0 && value < LEVEL_TYPE_COUNT;
 }
 
-constexpr std::optional<ELevelType> LevelTypeFromName(std::string_view name) {
-    for (std::int32_t i = 0; i < LEVEL_TYPE_COUNT; ++i)
-        if (LEVEL_TYPE_NAMES[i] == name) return static_cast<ELevelType>(i);
-    return std::nullopt;
-}
+// The enumeration name ("Hangman"); empty outside 0..7.
+std::string_view LevelTypeEnumName(ELevelType type);
+// The type of an enumeration name or of its decimal value ("Hangman" or "2"), as content and the
+// command line write it; nothing for anything else.
+std::optional<ELevelType> LevelTypeFromText(std::string_view text);
 
 } // namespace Quillane

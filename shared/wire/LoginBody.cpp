@@ -1,4 +1,4 @@
-#include "backend/wire/LoginBody.h"
+#include "wire/LoginBody.h"
 
 #include <utility>
 

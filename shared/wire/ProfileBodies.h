@@ -1,7 +1,7 @@
 #pragma once
 
-#include "backend/wire/LoginBody.h"
-#include "backend/wire/ProfileBody.h"
+#include "wire/LoginBody.h"
+#include "wire/ProfileBody.h"
 
 #include <cstdint>
 #include <string>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "backend/wire/ErrorBody.h"
+#include "wire/ErrorBody.h"
 
 #include <cstdint>
 #include <vector>

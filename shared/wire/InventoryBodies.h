@@ -1,7 +1,7 @@
 #pragma once
 
-#include "backend/wire/ErrorBody.h"
-#include "backend/wire/LoginBody.h"
+#include "wire/ErrorBody.h"
+#include "wire/LoginBody.h"
 
 #include <cstdint>
 #include <string>

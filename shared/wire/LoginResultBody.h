@@ -1,7 +1,7 @@
 #pragma once
 
-#include "backend/wire/ErrorBody.h"
-#include "backend/wire/ProfileBody.h"
+#include "wire/ErrorBody.h"
+#include "wire/ProfileBody.h"
 
 #include <cstdint>
 #include <string>
