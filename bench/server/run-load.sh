@@ -35,7 +35,7 @@ password='Bench1234!'
 
 # --- quillane-server on a fresh database
 taskset -c "$server_cpus" "$binary" --db "$work/db.sqlite" --port 0 --threads "$server_threads" \
-    --log-level warn --login-failures-per-address 1000000 --login-failures-per-email 1000000 >"$work/server.out" 2>"$work/server.log" &
+    --content "$root/tests/fixtures/content" --log-level warn --login-failures-per-address 1000000 --login-failures-per-email 1000000 >"$work/server.out" 2>"$work/server.log" &
 server_pid=$!
 for _ in $(seq 100); do grep -q "listening on" "$work/server.out" && break; sleep 0.1; done
 port="$(sed -n 's/^listening on .*:\([0-9]*\)$/\1/p' "$work/server.out")"
@@ -74,8 +74,23 @@ run_wrk() { # NAME SCRIPT URL ARGS...
 
 results="$work/results.txt"
 run_wrk login-by-key "$here/login-by-key.lua" "$url" "$work/keys.txt" $((per_thread + 1)) | tee -a "$results"
+
+# A child of an account of its own plays: its inventory read again and again, and levels created
+# then ended with their rewards.
+player="player@exemple.fr"
+echo "$password" | "$binary" --db "$work/db.sqlite" admin create-account "$player" --validated >/dev/null
+player_key="$(login_key "$player")"
+profile="$(curl -s -X POST "$url/api/createProfile.php" -H 'Content-Type: application/json' \
+    -d "{\"name\":\"Léa\",\"age\":5,\"baseMetaLevel\":0,\"avatar\":0,\"login\":\"$player\",\"connectionKey\":\"$player_key\"}" |
+    sed -n 's/.*"id":\([0-9]*\).*/\1/p')"
+[ -n "$profile" ] || { echo "no profile made" >&2; exit 1; }
+run_wrk inventory "$here/progress_inventory.lua" "$url" "$player" "$player_key" "$profile" | tee -a "$results"
+run_wrk level-session "$here/progress_level_session.lua" "$url" "$player" "$player_key" "$profile" |
+    tee -a "$results"
 # More scenarios go here: run_wrk NAME SCRIPT "$url" ARGS... (a script ends with the same done()
 # report line; login_key EMAIL gives a live key of one of the bench accounts bench0..3@exemple.fr).
+wal_bytes="$(stat -c %s "$work/db.sqlite-wal" 2>/dev/null || echo 0)"
+db_bytes="$(stat -c %s "$work/db.sqlite")"
 kill "$server_pid"; wait "$server_pid" 2>/dev/null || true; server_pid=""
 
 # --- nginx as a user process, same cores
@@ -110,6 +125,7 @@ for _ in $(seq 50); do curl -sf "http://127.0.0.1:$nginx_port/answer.json" >/dev
 curl -sfI "http://127.0.0.1:$nginx_port/answer.json" | grep -qi '^server: nginx' ||
     { echo "nginx did not start" >&2; cat "$work/nginx/stderr" "$work/nginx/logs/error.log" >&2; exit 1; }
 run_wrk nginx-static "$here/static-file.lua" "http://127.0.0.1:$nginx_port" "$request_bytes" | tee -a "$results"
+echo "SQLite after the run: database $((db_bytes / 1024)) KiB, WAL $((wal_bytes / 1024)) KiB"
 
 # --- ratios against the ceiling
 awk '

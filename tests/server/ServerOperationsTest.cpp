@@ -149,4 +149,36 @@ TEST(ServerOperations, HelpAndBadArgumentsExitWithoutServing) {
     EXPECT_NE(RunServerBinary({"--db", "/nonexistent-folder/x/db.sqlite", "--port", "0"}, "", &output), 0);
 }
 
+// A server that went on with a damaged file would lose or mangle what it writes next.
+TEST(ServerOperations, ADamagedDatabaseIsRefusedAtStartWithAClearMessage) {
+    struct Damage {
+        const char* what;
+        std::streamoff offset;
+    };
+    for (const Damage damage : {Damage{"a page in the middle", 3 * 4096}, Damage{"the file's header", 0}}) {
+        ServerProcess first;
+        ASSERT_EQ(
+            first.Admin({"create-account", "abime@exemple.fr", "--validated"}, std::string(PASSWORD) + "\n"),
+            0);
+        ASSERT_EQ(first.Stop(), 0);
+        {
+            std::fstream file(first.DatabasePath(), std::ios::in | std::ios::out | std::ios::binary);
+            file.seekp(damage.offset);
+            const std::string garbage(4096, '\x5a');
+            file.write(garbage.data(), static_cast<std::streamsize>(garbage.size()));
+        }
+        const auto log = first.Directory() / "refused.log";
+        std::string output;
+        EXPECT_EQ(RunServerBinary({"--db", first.DatabasePath().string(), "--port", "0"}, "", &output, log),
+                  1)
+            << damage.what;
+        EXPECT_EQ(output.find("listening"), std::string::npos) << damage.what;
+        std::ifstream in(log);
+        std::stringstream text;
+        text << in.rdbuf();
+        EXPECT_NE(text.str().find("is damaged"), std::string::npos) << damage.what << ": " << text.str();
+        EXPECT_NE(text.str().find("restore it from a backup"), std::string::npos) << damage.what;
+    }
+}
+
 } // namespace

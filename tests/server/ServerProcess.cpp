@@ -87,10 +87,10 @@ std::string ServerProcess::BinaryPath() {
     return QUILLANE_SERVER_BINARY;
 }
 
-int RunServerBinary(const std::vector<std::string>& arguments, const std::string& input,
-                    std::string* output) {
+int RunServerBinary(const std::vector<std::string>& arguments, const std::string& input, std::string* output,
+                    const std::filesystem::path& logFile) {
     int stdinWrite = -1, stdoutRead = -1;
-    const pid_t pid = Spawn(arguments, stdinWrite, stdoutRead, {});
+    const pid_t pid = Spawn(arguments, stdinWrite, stdoutRead, logFile);
     if (!input.empty() && write(stdinWrite, input.data(), input.size()) < 0) {
         // The child may have exited early; its status tells.
     }

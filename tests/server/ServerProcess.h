@@ -52,7 +52,9 @@ private:
     int _port = 0;
 };
 
-// Runs the server binary with the given arguments to its end; returns the exit code.
-int RunServerBinary(const std::vector<std::string>& arguments, const std::string& input, std::string* output);
+// Runs the server binary with the given arguments to its end; returns the exit code. Its log (stderr)
+// goes to `logFile` when one is named.
+int RunServerBinary(const std::vector<std::string>& arguments, const std::string& input, std::string* output,
+                    const std::filesystem::path& logFile = {});
 
 } // namespace Quillane::Testing

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <filesystem>
 #include <stdexcept>
 #include <thread>
 #include <vector>
@@ -88,6 +90,61 @@ TEST_F(SqliteDatabaseTest, ConcurrentWritersFromManyThreadsLoseNothing) {
     for (auto& worker : workers)
         worker.join();
     EXPECT_EQ(CountRows(_database, "items"), threads * perThread);
+}
+
+TEST_F(SqliteDatabaseTest, AFailingWriteIsUndoneAloneAndTheOthersOfItsGroupCommit) {
+    // Writers at once share their transaction; every fourth one breaks the primary key.
+    constexpr int threads = 16, perThread = 40;
+    std::atomic<int> refused{0};
+    std::vector<std::thread> workers;
+    for (int t = 0; t < threads; ++t)
+        workers.emplace_back([&, t] {
+            for (int i = 0; i < perThread; ++i) {
+                const int id = t * perThread + i + 1;
+                try {
+                    _database.Write([&](SqliteConnection& connection) {
+                        connection.Execute("INSERT INTO items (id, name) VALUES (?, 'kept')", id);
+                        if (id % 4 == 0)
+                            connection.Execute("INSERT INTO items (id, name) VALUES (1, 'twice')");
+                    });
+                } catch (const SqliteError& error) {
+                    if (error.IsConstraintViolation()) ++refused;
+                }
+            }
+        });
+    for (auto& worker : workers)
+        worker.join();
+    EXPECT_EQ(refused, threads * perThread / 4);
+    EXPECT_EQ(CountRows(_database, "items"), threads * perThread * 3 / 4);
+    EXPECT_EQ(_database.Read([](SqliteConnection& connection) {
+        auto row = connection.Prepare("SELECT count(*) FROM items WHERE id % 4 = 0 OR name <> 'kept'");
+        row.Step();
+        return row.Int64(0);
+    }),
+              0);
+}
+
+TEST_F(SqliteDatabaseTest, TheWalStaysBoundedWhileReadersNeverStop) {
+    // Readers always in a transaction keep a plain automatic checkpoint from ever letting the log
+    // start over: without the restart the log holds every page ever written.
+    std::atomic<bool> done{false};
+    std::vector<std::thread> readers;
+    for (int r = 0; r < 3; ++r)
+        readers.emplace_back([&] {
+            while (!done)
+                CountRows(_database, "items");
+        });
+    const std::string blob(40000, 'x');
+    for (int i = 0; i < 1200; ++i) // about 50 MiB written through the log
+        _database.Write([&](SqliteConnection& connection) {
+            connection.Execute("INSERT INTO items (name) VALUES (?)", blob);
+            if (i % 2) connection.Execute("DELETE FROM items WHERE id = ?", i);
+        });
+    done = true;
+    for (auto& reader : readers)
+        reader.join();
+    const auto wal = std::filesystem::path(_database.Path() + "-wal");
+    EXPECT_LT(std::filesystem::file_size(wal), 24u << 20);
 }
 
 TEST_F(SqliteDatabaseTest, ValuesAreBoundNeverSpliced) {

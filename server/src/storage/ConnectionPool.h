@@ -1,19 +1,22 @@
 #pragma once
 
+#include <algorithm>
 #include <condition_variable>
 #include <cstddef>
+#include <functional>
 #include <memory>
 #include <mutex>
-#include <string>
 #include <vector>
 
 namespace Quillane::Server {
 
 // The connections of one database shared by the request threads: each is lent to one thread at a
 // time; a new one is opened when none is idle and fewer than the maximum are open, else the
-// thread waits for one to come back. TConnection is made from the database's location.
+// thread waits for one to come back. `open` makes a new connection.
 template <class TConnection> class ConnectionPool {
 public:
+    using Opener = std::function<std::unique_ptr<TConnection>()>;
+
     class Lease {
     public:
         Lease(ConnectionPool& pool, std::unique_ptr<TConnection> connection)
@@ -31,11 +34,14 @@ public:
         bool _broken = false;
     };
 
-    // Opens the first connection at once: a wrong location fails here, not at the first request.
-    ConnectionPool(std::string location, std::size_t maxConnections)
-        : _location(std::move(location)), _maxConnections(maxConnections == 0 ? 1 : maxConnections) {
-        _idle.push_back(std::make_unique<TConnection>(_location));
-        _open = 1;
+    // Opens `openAtStart` connections (at least one) at once: a wrong location fails here, and the
+    // first requests find their connections ready.
+    ConnectionPool(Opener open, std::size_t maxConnections, std::size_t openAtStart = 1)
+        : _openConnection(std::move(open)), _maxConnections(maxConnections == 0 ? 1 : maxConnections) {
+        const std::size_t count = std::clamp<std::size_t>(openAtStart, 1, _maxConnections);
+        for (std::size_t i = 0; i < count; ++i)
+            _idle.push_back(_openConnection());
+        _open = count;
     }
 
     Lease Acquire() {
@@ -49,7 +55,7 @@ public:
         ++_open;
         lock.unlock();
         try {
-            return Lease(*this, std::make_unique<TConnection>(_location));
+            return Lease(*this, _openConnection());
         } catch (...) {
             std::lock_guard relock(_mutex);
             --_open;
@@ -73,7 +79,7 @@ private:
         _released.notify_all();
     }
 
-    std::string _location;
+    Opener _openConnection;
     std::size_t _maxConnections;
     std::size_t _open = 0;
     std::vector<std::unique_ptr<TConnection>> _idle;

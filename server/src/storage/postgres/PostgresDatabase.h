@@ -21,7 +21,8 @@ class PostgresDatabase {
 public:
     // Connecting here fails fast on a wrong URL, an unknown database or a refused password.
     explicit PostgresDatabase(std::string url, std::size_t maxConnections = 32)
-        : _pool(std::move(url), maxConnections) {}
+        : _pool([url = std::move(url)] { return std::make_unique<PostgresConnection>(url); },
+                maxConnections) {}
 
     // Runs `work(transaction)` in a READ COMMITTED transaction, where the stores take the row
     // locks their rules need (SELECT ... FOR UPDATE); commits on return, rolls back on an

@@ -81,16 +81,18 @@ std::optional<AccountRecord> FirstAccount(SqliteStatement& row) {
 } // namespace
 
 std::optional<AccountRecord> SqliteAccountStore::FindAccountByEmail(std::string_view email) {
+    static const std::string sql = std::string(SELECT_ACCOUNT) + "WHERE a.email = ?";
     return _database.Read([&](SqliteConnection& connection) {
-        auto row = connection.Prepare(std::string(SELECT_ACCOUNT) + "WHERE a.email = ?");
+        auto row = connection.Prepare(sql);
         row.Bind(1, email);
         return FirstAccount(row);
     });
 }
 
 std::optional<AccountRecord> SqliteAccountStore::FindAccount(std::uint32_t accountId) {
+    static const std::string sql = std::string(SELECT_ACCOUNT) + "WHERE a.id = ?";
     return _database.Read([&](SqliteConnection& connection) {
-        auto row = connection.Prepare(std::string(SELECT_ACCOUNT) + "WHERE a.id = ?");
+        auto row = connection.Prepare(sql);
         row.Bind(1, accountId);
         return FirstAccount(row);
     });
@@ -98,10 +100,11 @@ std::optional<AccountRecord> SqliteAccountStore::FindAccount(std::uint32_t accou
 
 std::optional<AccountRecord> SqliteAccountStore::FindAccountByConnectionKey(std::string_view keyHash,
                                                                             std::int64_t issuedAfter) {
+    static const std::string sql = std::string(SELECT_ACCOUNT) +
+                                   "JOIN connection_keys k ON k.account_id = a.id"
+                                   " WHERE k.key_hash = ? AND k.issued_at >= ?";
     return _database.Read([&](SqliteConnection& connection) {
-        auto row =
-            connection.Prepare(std::string(SELECT_ACCOUNT) + "JOIN connection_keys k ON k.account_id = a.id"
-                                                             " WHERE k.key_hash = ? AND k.issued_at >= ?");
+        auto row = connection.Prepare(sql);
         row.BindBlob(1, keyHash).Bind(2, issuedAfter);
         return FirstAccount(row);
     });

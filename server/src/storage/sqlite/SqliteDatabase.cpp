@@ -1,10 +1,48 @@
 #include "storage/sqlite/SqliteDatabase.h"
 
+#include "storage/sqlite/SqliteError.h"
+
+#include <sqlite3.h>
+
+#include <algorithm>
+#include <thread>
+
 namespace Quillane::Server {
 
-// Opening the first connection at once fails fast on a bad path and switches the file to WAL.
-SqliteDatabase::SqliteDatabase(std::string path, std::size_t maxConnections)
-    : _path(std::move(path)), _pool(_path, maxConnections) {
+namespace {
+
+// quick_check reads every page (not the indexes against their tables, which integrity_check
+// does): milliseconds for a family's database, about a second for a town's. A server that went on
+// with a damaged file would lose or mangle what it writes next.
+std::string Checked(std::string path) {
+    std::string verdict;
+    try {
+        SqliteConnection connection(path, SqliteConnection::Role::Checkpointer);
+        auto row = connection.Prepare("PRAGMA quick_check(1)");
+        verdict = row.Step() ? row.Text(0) : "no answer";
+    } catch (const SqliteError& error) {
+        const int code = error.code & 0xff;
+        if (code != SQLITE_CORRUPT && code != SQLITE_NOTADB) throw;
+        verdict = error.what();
+    }
+    if (verdict != "ok")
+        throw SqliteError(SQLITE_CORRUPT, "SQLite: the database " + path + " is damaged (" + verdict +
+                                              "); the server will not use it: restore it from a backup");
+    return path;
+}
+
+std::size_t ReaderCount(std::size_t maxReaders) {
+    const std::size_t cores = std::max(1u, std::thread::hardware_concurrency());
+    return std::clamp<std::size_t>(maxReaders, 1, 2 * cores);
+}
+
+} // namespace
+
+SqliteDatabase::SqliteDatabase(std::string path, std::size_t maxReaders)
+    : _path(Checked(std::move(path))), _checkpointer(_path),
+      _writer(_path, [this](int frames) { _checkpointer.WalHas(frames); }),
+      _readers([this] { return std::make_unique<SqliteConnection>(_path, SqliteConnection::Role::Reader); },
+               ReaderCount(maxReaders), ReaderCount(maxReaders)) {
 }
 
 void SqliteDatabase::RollBack(SqliteConnection& connection) noexcept {
