@@ -94,6 +94,9 @@ TEST_F(SqliteDatabaseTest, ConcurrentWritersFromManyThreadsLoseNothing) {
 
 TEST_F(SqliteDatabaseTest, AFailingWriteIsUndoneAloneAndTheOthersOfItsGroupCommit) {
     // Writers at once share their transaction; every fourth one breaks the primary key.
+    _database.Write([](SqliteConnection& connection) {
+        connection.Execute("INSERT INTO items (id, name) VALUES (0, 'first')");
+    });
     constexpr int threads = 16, perThread = 40;
     std::atomic<int> refused{0};
     std::vector<std::thread> workers;
@@ -105,7 +108,7 @@ TEST_F(SqliteDatabaseTest, AFailingWriteIsUndoneAloneAndTheOthersOfItsGroupCommi
                     _database.Write([&](SqliteConnection& connection) {
                         connection.Execute("INSERT INTO items (id, name) VALUES (?, 'kept')", id);
                         if (id % 4 == 0)
-                            connection.Execute("INSERT INTO items (id, name) VALUES (1, 'twice')");
+                            connection.Execute("INSERT INTO items (id, name) VALUES (0, 'again')");
                     });
                 } catch (const SqliteError& error) {
                     if (error.IsConstraintViolation()) ++refused;
@@ -115,9 +118,10 @@ TEST_F(SqliteDatabaseTest, AFailingWriteIsUndoneAloneAndTheOthersOfItsGroupCommi
     for (auto& worker : workers)
         worker.join();
     EXPECT_EQ(refused, threads * perThread / 4);
-    EXPECT_EQ(CountRows(_database, "items"), threads * perThread * 3 / 4);
+    EXPECT_EQ(CountRows(_database, "items"), 1 + threads * perThread * 3 / 4);
     EXPECT_EQ(_database.Read([](SqliteConnection& connection) {
-        auto row = connection.Prepare("SELECT count(*) FROM items WHERE id % 4 = 0 OR name <> 'kept'");
+        auto row =
+            connection.Prepare("SELECT count(*) FROM items WHERE id > 0 AND (id % 4 = 0 OR name <> 'kept')");
         row.Step();
         return row.Int64(0);
     }),
