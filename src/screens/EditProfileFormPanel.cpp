@@ -15,6 +15,7 @@
 #include "screens/AccountPagePanel.h"
 #include "screens/EditProfileForm.h"
 #include "screens/EditProfileMetaLevelButton.h"
+#include "screens/PageVoice.h"
 #include "screens/ScreensUi.h"
 #include "ui/ScreenSequencer.h"
 #include "ui/ScreenSequencerItem.h"
@@ -64,6 +65,8 @@ EditProfileForm& BuildEditProfileForm(RectTransform& pages, const std::shared_pt
 
     RectTransform& ageScreen = ShellUi::CreateFill(card, "EditProfileAgeScreen");
     ageScreen.gameObject().AddComponent<ScreenSequencerItem>();
+    // The child picks an animal of their own.
+    PageVoice::Add(ageScreen.gameObject(), "GameSounds/Shell/choisis_animal");
     CreateTitle(ageScreen, Localized("$SetAge_Title"), {0, 275}, {860, 60}, 38);
     auto& ages =
         ShellUi::CreateRect(ageScreen, "Ages", {0, 185}, {800, 100}).gameObject().AddComponent<ToggleGroup>();

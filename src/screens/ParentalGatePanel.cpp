@@ -8,6 +8,7 @@
 #include "platform/gui/RectTransform.h"
 #include "platform/gui/Text.h"
 #include "screens/AccountPagePanel.h"
+#include "screens/PageVoice.h"
 #include "screens/ParentalGate.h"
 #include "screens/ScreensUi.h"
 
@@ -29,6 +30,7 @@ ParentalGate& BuildParentalGate(Scene& scene) {
     auto& gate = root.gameObject().AddComponent<ParentalGate>();
     RectTransform& shown = ShellUi::CreateFill(root, "GatePanel");
     gate.canvas = shown.gameObject();
+    PageVoice::Add(shown.gameObject(), "GameSounds/Shell/demande_adulte");
 
     // Dims and blocks everything below while the gate is up.
     ScreensUi::CreateVeil(shown, "Veil", 0.55f);

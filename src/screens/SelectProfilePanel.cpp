@@ -9,6 +9,7 @@
 #include "platform/gui/RectTransform.h"
 #include "platform/gui/Text.h"
 #include "screens/AccountPagePanel.h"
+#include "screens/PageVoice.h"
 #include "screens/ScreensUi.h"
 #include "screens/SelectProfile.h"
 #include "screens/SelectProfileItem.h"
@@ -21,6 +22,7 @@ using namespace ScreensUi;
 
 SelectProfile& BuildSelectProfile(RectTransform& pages, const std::shared_ptr<AvatarsList>& avatars) {
     RectTransform& page = CreatePage(pages, "ProfileSelectionPage");
+    PageVoice::Add(page.gameObject(), "GameSounds/Shell/qui_joue");
     auto& menu = page.gameObject().AddComponent<SelectProfile>();
     menu.avatars = avatars;
     RectTransform& card = CreateControlsCard(page, menu, {1100, 640});

@@ -1,5 +1,7 @@
 #include "ScreensFixture.h"
 
+#include "platform/audio/AudioClip.h"
+#include "platform/audio/AudioSource.h"
 #include "platform/core/Time.h"
 #include "screens/EditProfileForm.h"
 #include "screens/ParentalGate.h"
@@ -152,6 +154,25 @@ TEST_F(ProfilePagesTest, ANewProfileNeedsTheGate) {
         EXPECT_FALSE(gate.IsShown());
         EXPECT_EQ(page(), c.after) << c.year;
     }
+}
+
+// A child who cannot read yet hears what the page asks of them when it opens.
+TEST_F(ProfilePagesTest, EachChildFacingPageSaysWhatItAsksWhenItOpens) {
+    AudioClip::RegisterResourceLoader();
+    const auto speaks = [&](const std::string& object, const std::string& clip) {
+        AudioSource* voice = Object(object).GetComponentInChildren<AudioSource>();
+        ASSERT_NE(voice, nullptr) << object << " is silent";
+        EXPECT_EQ(voice->clip(), Resources::Load<AudioClip>(clip)) << object;
+        EXPECT_TRUE(voice->isPlaying()) << object;
+    };
+    OpenWith(1);
+    speaks("ProfileSelectionPage", "GameSounds/Shell/qui_joue");
+    Tap("NewProfileButton");
+    speaks("GatePanel", "GameSounds/Shell/demande_adulte");
+    TypeYear("1984");
+    Type("FirstName", "Zoé");
+    platform.PressKey(KeyCode::Return);
+    speaks("EditProfileAgeScreen", "GameSounds/Shell/choisis_animal");
 }
 
 TEST_F(ProfilePagesTest, AccountWithoutChildrenGoesStraightToTheFirstProfile) {
