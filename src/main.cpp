@@ -9,6 +9,7 @@
 #include "platform/io/DataFolder.h"
 #include "platform/io/Resources.h"
 #include "platform/io/SettingsStore.h"
+#include "progression/LevelArgument.h"
 #include "progression/LevelSession.h"
 
 #include <CLI/CLI.hpp>
@@ -77,9 +78,15 @@ int main(int argc, char** argv) {
         return 2;
     }
 
-    const std::optional<LevelData> startLevel = LevelData::Parse(level);
+    const fs::path contentDir = ContentDir(content, argv[0]);
+    Resources::SetRoot(contentDir);
+
+    // A level of the content tree only: the level session would start anything it is given.
+    std::string levelError;
+    const std::optional<LevelData> startLevel =
+        level.empty() ? std::nullopt : LevelArgument::Read(level, levelError);
     if (!level.empty() && !startLevel) {
-        std::cerr << "quillane: --level wants TYPE:ID, as in Hangman:6\n";
+        std::cerr << "quillane: " << levelError << '\n';
         return 2;
     }
     // The first scene, or the level's own scene through the level session.
@@ -89,9 +96,6 @@ int main(int argc, char** argv) {
         else
             SceneManager::LoadScene(scene);
     };
-
-    const fs::path contentDir = ContentDir(content, argv[0]);
-    Resources::SetRoot(contentDir);
     if (!data.empty()) DataFolder::Override(data);
     if (!server.empty()) SettingsStore::Main().SetString(AppSettings::BackendBaseUrl, server);
 

@@ -89,6 +89,10 @@ void LevelSession::StartSession(ELevelType type, std::int32_t id) {
     }
     _isRunning = true;
     ++_numberOfSessionsSinceStartup;
+    // A menu that started the level is where an unplayable one returns; from anywhere else, the hub.
+    const auto& menus = cancelOnScenes();
+    const std::string origin = SceneManager::GetActiveScene().name();
+    _returnScene = std::find(menus.begin(), menus.end(), origin) != menus.end() ? origin : "Skate";
     SceneManager::LoadScene(LevelData::GetSceneName(type));
     _levelType = type;
     _levelId = id;
@@ -188,6 +192,14 @@ void LevelSession::EndSession(bool cancelled, std::int32_t durationScore) {
 
 void LevelSession::CheckEndSession() {
     if (_isRunning) EndSession(false, -1);
+}
+
+void LevelSession::LeaveUnplayableLevel(const std::string& reason) {
+    const std::string back = _isRunning ? _returnScene : "Skate";
+    Log::Error("Level {} cannot be played: {}; back to \"{}\"",
+               LevelData::GetLevelDataPath(_levelType, _levelId), reason, back);
+    if (_isRunning) EndSession(true, -1);
+    SceneLoader::LoadScene(back, true);
 }
 
 void LevelSession::OnUpdateLevelSessionCompleted(

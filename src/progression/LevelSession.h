@@ -41,6 +41,10 @@ public:
     // durationScore -1: the rounded timer.
     void EndSession(bool cancelled, std::int32_t durationScore);
     void CheckEndSession();
+    // A level whose content cannot be played (its record missing, unreadable or empty): logged with
+    // the reason, ended as cancelled, and the child goes back through the loading screen to where the
+    // level was started from (a menu such as "LevelMenu", else the hub).
+    void LeaveUnplayableLevel(const std::string& reason);
     void CreateMistake(std::uint32_t step, const std::string& error, std::int32_t time);
     void CreateMistake(std::uint32_t step, const std::string& error) {
         CreateMistake(step, error, RoundedTimer());
@@ -87,6 +91,7 @@ private:
     bool _isRunning = false;
     int _numberOfSessionsSinceStartup = 0;
     bool m_waitForRewards = false;
+    std::string _returnScene = "Skate"; // where an unplayable level goes back to
     Subscription _sceneLoaded = 0;
 };
 

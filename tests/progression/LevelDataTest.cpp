@@ -1,6 +1,7 @@
 #include "ProgressionFixture.h"
 
 #include "progression/HangmanLevel.h"
+#include "progression/LevelArgument.h"
 #include "progression/LevelHelper.h"
 #include "progression/ReadAloneData.h"
 #include "progression/TutorialData.h"
@@ -55,6 +56,35 @@ TEST_F(LevelCatalogueTest, LevelOptionNamesATypeAndAnId) {
     EXPECT_EQ(LevelData::Parse("3:12"), (LevelData{ELevelType::Memory, 12}));
     for (const char* bad : {"Hangman", "Hangman:", "Pendu:6", "Hangman:6x", ":6", "9:1"})
         EXPECT_FALSE(LevelData::Parse(bad)) << bad;
+}
+
+TEST_F(LevelCatalogueTest, TheLevelOptionTakesOnlyALevelOfTheContentAndNamesThoseThereAre) {
+    WriteIndex("Hangman", "2", "1, 2, 3, 4, 6, 9, 10");
+    WriteIndex("Memory", "\"Memory\"", "2");
+    const char* levels = "Hangman 1 to 4, 6, 9 to 10; Memory 2";
+    const struct {
+        const char* text;
+        std::optional<LevelData> level;
+        const char* says;
+    } cases[] = {
+        {"Hangman:6", LevelData{ELevelType::Hangman, 6}, ""},
+        {"3:2", LevelData{ELevelType::Memory, 2}, ""},
+        {"Hangman:99", std::nullopt, "no level Hangman:99 here"},
+        {"Paint:1", std::nullopt, "no level Paint:1 here"},
+        {"Pendu:6", std::nullopt, "TYPE:ID"},
+        {"Hangman", std::nullopt, "TYPE:ID"},
+    };
+    for (const auto& c : cases) {
+        std::string error;
+        EXPECT_EQ(LevelArgument::Read(c.text, error), c.level) << c.text;
+        if (c.level) {
+            EXPECT_EQ(error, "") << c.text;
+            continue;
+        }
+        EXPECT_NE(error.find(c.says), std::string::npos) << error;
+        EXPECT_NE(error.find(levels), std::string::npos) << error;
+        EXPECT_NE(error.find("AlphabeticPrinciple (0)"), std::string::npos) << "the types: " << error;
+    }
 }
 
 TEST_F(LevelCatalogueTest, ReadAloneOpensOnItsTutorialForANewOrReturningReader) {

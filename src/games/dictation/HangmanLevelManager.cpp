@@ -7,7 +7,6 @@
 #include "games/framework/QuestProgressJaugeView.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioSource.h"
-#include "platform/core/Log.h"
 #include "platform/io/Resources.h"
 #include "progression/HangmanLevel.h"
 #include "progression/LevelData.h"
@@ -35,11 +34,9 @@ void HangmanLevelManager::Start() {
     _currentLevel = LevelData::GetLevelData<HangmanLevel>(ELevelType::Hangman, id);
     if (!_currentLevel || _currentLevel->words.empty()) {
         // Nothing to play: leave rather than wait on a pod that never fills.
-        Log::Error("Dictation level {} cannot be played: {}",
-                   LevelData::GetLevelDataPath(ELevelType::Hangman, id),
-                   _currentLevel ? "it has no words" : "it does not exist");
         _ended = true;
-        MiniGameBehaviour::EndSession(true, -1);
+        MiniGameBehaviour::LeaveUnplayableLevel(_currentLevel ? "it has no words"
+                                                              : "its record is missing or unreadable");
         return;
     }
     OnLevelStart.Invoke();

@@ -26,4 +26,12 @@ void MiniGameBehaviour::LoadNextScene(bool cancelled, std::int32_t durationScore
     if (LevelSession* session = LevelSession::Instance()) session->EndSession(cancelled, durationScore);
 }
 
+void MiniGameBehaviour::LeaveUnplayableLevel(const std::string& reason) {
+    LocallyLoadedLevels::ResetData();
+    if (LevelSession* session = LevelSession::Instance())
+        session->LeaveUnplayableLevel(reason);
+    else
+        SceneLoader::LoadScene("Skate", true);
+}
+
 } // namespace Quillane

@@ -3,6 +3,7 @@
 #include "wire/ELevelType.h"
 
 #include <cstdint>
+#include <string>
 
 namespace Quillane {
 
@@ -15,6 +16,9 @@ public:
     static void EndSession(bool cancelled, std::int32_t durationScore);
     // A guest goes back to the hub through the loading screen; otherwise the level session ends.
     static void LoadNextScene(bool cancelled, std::int32_t durationScore);
+    // The level's content cannot be played: the level ends as cancelled and the child is taken back
+    // (LevelSession::LeaveUnplayableLevel); a cartridge's level is forgotten, not marked finished.
+    static void LeaveUnplayableLevel(const std::string& reason);
 };
 
 } // namespace Quillane

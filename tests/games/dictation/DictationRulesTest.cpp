@@ -1,5 +1,6 @@
 #include "DictationFixture.h"
 
+#include "app/LoadingScene.h"
 #include "games/dictation/PeaLetterFit.h"
 #include "games/dictation/PeaRefuseAnim.h"
 #include "games/dictation/PeaSpawner.h"
@@ -8,7 +9,12 @@
 #include "games/dictation/PeapodView.h"
 #include "games/dictation/WordPicture.h"
 #include "games/framework/SquashBump.h"
+#include "platform/core/LogCapture.h"
 #include "platform/render/SpriteRenderer.h"
+
+#include <filesystem>
+#include <fstream>
+#include <map>
 
 namespace Quillane {
 namespace {
@@ -163,12 +169,51 @@ TEST_F(DictationRulesTest, SlotsFollowTheWordsLengthAndStayCentred) {
     EXPECT_EQ(Pod()->slots().size(), 3u);
 }
 
-TEST_F(DictationRulesTest, ALevelThatCannotBePlayedEndsAtOnceAsCancelled) {
-    Start(99);
-    platform->RunFrames(3);
-    EXPECT_TRUE(HangmanLevelManager::Singleton()->ended());
-    ASSERT_EQ(backend->reports.size(), 0u) << "no time has passed";
-    EXPECT_FALSE(LevelSession::Instance()->IsRunning());
+// The shipped content with dictation levels of the test's own (the rest linked, not copied).
+std::filesystem::path ContentWithHangmanLevels(const std::filesystem::path& root,
+                                               const std::map<std::string, std::string>& levels) {
+    namespace fs = std::filesystem;
+    const fs::path shipped = QUILLANE_TEST_CONTENT_DIR, mirror = root / "mirror";
+    fs::create_directories(mirror / "GameData" / "Hangman");
+    for (const auto& entry : fs::directory_iterator(shipped))
+        if (entry.path().filename() != "GameData")
+            fs::create_directory_symlink(entry.path(), mirror / entry.path().filename());
+    for (const auto& entry : fs::directory_iterator(shipped / "GameData"))
+        if (entry.path().filename() != "Hangman")
+            fs::create_symlink(entry.path(), mirror / "GameData" / entry.path().filename());
+    for (const auto& [name, text] : levels)
+        std::ofstream(mirror / "GameData" / "Hangman" / (name + ".json")) << text;
+    return mirror;
+}
+
+TEST_F(DictationRulesTest, ALevelThatCannotBePlayedReturnsWhereItWasStartedThroughTheLoadingScreen) {
+    UseContent(ContentWithHangmanLevels(root, {{"levelInfo", R"({"Type": 2, "LevelIndexes": [1, 2, 3]})"},
+                                               {"Han_0001", R"({"menuName": "vide", "words": []})"},
+                                               {"Han_0002", R"({"words": [ {"completeWord": )"}}));
+    for (const char* scene : {"Skate", "LevelMenu"})
+        SceneManager::RegisterScene(scene, [](Scene&) {});
+    SceneManager::RegisterScene("Loading", &BuildLoadingScene);
+    const struct {
+        std::int32_t level;
+        const char* fault;
+        const char* from;
+        const char* back;
+    } cases[] = {{1, "it has no words", "Untitled", "Skate"},
+                 {2, "its record is missing or unreadable", "LevelMenu", "LevelMenu"},
+                 {3, "its record is missing or unreadable", "Skate", "Skate"}};
+    for (const auto& c : cases) {
+        if (SceneManager::GetActiveScene().name() != c.from) SceneManager::LoadScene(c.from);
+        LogCapture log;
+        bool cancelled = false;
+        LevelSession::Instance()->End.Subscribe([&](bool ended) { cancelled = ended; });
+        Start(c.level);
+        platform->RunFrames(10);
+        EXPECT_TRUE(log.Contains(std::string("cannot be played: ") + c.fault)) << c.level;
+        EXPECT_TRUE(cancelled) << c.level;
+        EXPECT_FALSE(LevelSession::Instance()->IsRunning());
+        EXPECT_EQ(SceneManager::GetActiveScene().name(), c.back) << "level " << c.level << " from " << c.from;
+        EXPECT_TRUE(backend->reports.empty()) << "no time was played";
+    }
 }
 
 TEST(PeaSpreadTest, TheSpreadWidensWithTheNumberOfPeas) {
