@@ -11,6 +11,7 @@
 #include "platform/headless/HeadlessPlatform.h"
 #include "platform/io/DataFolder.h"
 #include "platform/io/Resources.h"
+#include "platform/render/SdlRenderer.h"
 #include "progression/LevelData.h"
 #include "progression/LevelSession.h"
 
@@ -48,7 +49,9 @@ void BM_DictationPeasAppearing(benchmark::State& state) {
             platform.Step();
     };
     std::vector<double> frames;
+    const auto& screen = dynamic_cast<const SdlRenderer&>(platform.renderer());
     restart();
+    const long long shownBefore = screen.shownFrameCount();
     for (auto _ : state) {
         if (!Appearing()) {
             state.PauseTiming();
@@ -59,6 +62,8 @@ void BM_DictationPeasAppearing(benchmark::State& state) {
         platform.Step();
         frames.push_back(static_cast<double>(Time::MonotonicNs() - start) / 1e6);
     }
+    // Frames that drew what was on screen already are not shown: the share that were.
+    state.counters["shown"] = static_cast<double>(screen.shownFrameCount() - shownBefore) / frames.size();
     std::sort(frames.begin(), frames.end());
     if (!frames.empty()) {
         state.counters["p50_ms"] = frames[frames.size() / 2];

@@ -2,20 +2,38 @@
 
 #include "platform/gui/RectTransform.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace Quillane {
 
 void GuiPainter::DrawRect(RectTransform& space, const Rect& local, const Texture* texture, const Rect& uv,
                           Color color) {
-    const Vector2 corners[4] = {{local.xMin(), local.yMax()},
-                                {local.xMax(), local.yMax()},
-                                {local.xMax(), local.yMin()},
-                                {local.xMin(), local.yMin()}};
-    const Vector2 uvs[4] = {
-        {uv.xMin(), uv.yMin()}, {uv.xMax(), uv.yMin()}, {uv.xMax(), uv.yMax()}, {uv.xMin(), uv.yMax()}};
+    color.a *= _alpha;
+    if (color.a <= 0) return;
+    Quad quad{{ToScreen(space.LocalToWorld({local.xMin(), local.yMax()})),
+               ToScreen(space.LocalToWorld({local.xMax(), local.yMax()})),
+               ToScreen(space.LocalToWorld({local.xMax(), local.yMin()})),
+               ToScreen(space.LocalToWorld({local.xMin(), local.yMin()}))},
+              uv};
+    // Upright rectangles are blits and fills (copies when drawn at their pictures' size); turned ones
+    // are triangles.
+    if (texture != nullptr && *texture) {
+        _renderer.DrawTexture(*texture, quad, color);
+        return;
+    }
+    if (quad.AxisAligned()) {
+        const auto& c = quad.corners;
+        const float x0 = std::min(c[0].x, c[1].x), y0 = std::min(c[0].y, c[3].y);
+        _renderer.FillRect({x0, y0, std::max(c[0].x, c[1].x) - x0, std::max(c[0].y, c[3].y) - y0}, color);
+        return;
+    }
+    const Vertex vertices[4] = {{quad.corners[0], color, {}},
+                                {quad.corners[1], color, {}},
+                                {quad.corners[2], color, {}},
+                                {quad.corners[3], color, {}}};
     const int indices[6] = {0, 1, 2, 0, 2, 3};
-    DrawTriangles(space, corners, uvs, indices, texture, color);
+    _renderer.DrawGeometry(nullptr, vertices, indices);
 }
 
 void GuiPainter::DrawTriangles(RectTransform& space, std::span<const Vector2> local,

@@ -22,6 +22,14 @@ struct Quad {
     // The part of the texture shown, in 0..1 texture coordinates (x right, y down).
     Rect uv{0, 0, 1, 1};
 
+    // Edges along the axes (upright, perhaps mirrored), not collapsed to a line.
+    bool AxisAligned() const {
+        const auto near = [](float a, float b) { return a - b < 1e-3f && b - a < 1e-3f; };
+        const auto& c = corners;
+        return near(c[0].y, c[1].y) && near(c[1].x, c[2].x) && near(c[2].y, c[3].y) && near(c[3].x, c[0].x) &&
+               !near(c[0].x, c[1].x) && !near(c[0].y, c[3].y);
+    }
+
     static Quad FromRect(const Rect& screen) {
         return Quad{{Vector2{screen.x, screen.y}, Vector2{screen.x + screen.width, screen.y},
                      Vector2{screen.x + screen.width, screen.y + screen.height},

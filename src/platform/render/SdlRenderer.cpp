@@ -9,6 +9,7 @@
 #include <string>
 
 #include "platform/core/Log.h"
+#include "platform/render/SvgDocument.h"
 
 namespace Quillane {
 
@@ -25,18 +26,6 @@ Uint8 Byte(float channel) {
 
 DrawList::Rgba8 ToRgba8(const Color& c) {
     return {Byte(c.r), Byte(c.g), Byte(c.b), Byte(c.a)};
-}
-
-bool Near(float a, float b) {
-    return std::fabs(a - b) < 1e-3f;
-}
-
-// Edges along the axes (upright, perhaps mirrored): the blit path draws it. SDL's software
-// renderer turns such geometry into a blit and loses the mirroring, so it must go this way.
-bool IsAxisAligned(const Quad& q) {
-    const auto& c = q.corners;
-    return Near(c[0].y, c[1].y) && Near(c[1].x, c[2].x) && Near(c[2].y, c[3].y) && Near(c[3].x, c[0].x) &&
-           !Near(c[0].x, c[1].x) && !Near(c[0].y, c[3].y);
 }
 
 SDL_Renderer* CreateRenderer(SDL_Window* window, SdlRenderer::Backend backend, bool vsync) {
@@ -149,6 +138,9 @@ void SdlRenderer::BeginFrame() {
     _frame.Clear();
     _flushed = 0;
     _drawCalls = 0;
+    ++_frameCount;
+    std::swap(_drawnSizes, _drawnSizesBefore);
+    _drawnSizes.clear();
     _textures.Sweep();
     SetRenderTarget(Texture{});
 }
@@ -183,7 +175,9 @@ void SdlRenderer::Clear(const Color& color) {
 
 void SdlRenderer::DrawTexture(const Texture& texture, const Quad& quad, const Color& tint) {
     if (ClippedOut() || tint.a <= 0 || OutOfSight(quad.corners)) return;
-    if (!IsAxisAligned(quad)) {
+    // Upright quads are blits (mirrored ones too: SDL's software renderer turns such geometry into a
+    // blit and loses the mirroring, so they must go this way); others are triangles.
+    if (!quad.AxisAligned()) {
         const Rect& uv = quad.uv;
         const Vertex vertices[4] = {{quad.corners[0], tint, {uv.x, uv.y}},
                                     {quad.corners[1], tint, {uv.x + uv.width, uv.y}},
@@ -193,17 +187,18 @@ void SdlRenderer::DrawTexture(const Texture& texture, const Quad& quad, const Co
         DrawGeometry(&texture, vertices, indices);
         return;
     }
-    if (_textures.Get(texture).texture == nullptr) return;
-    DrawList::Command command;
-    command.kind = DrawList::Kind::Copy;
-    command.color = ToRgba8(tint);
-    const float w = static_cast<float>(texture.width()), h = static_cast<float>(texture.height());
-    command.source = {
-        static_cast<int>(std::lround(quad.uv.x * w)), static_cast<int>(std::lround(quad.uv.y * h)),
-        static_cast<int>(std::lround(quad.uv.width * w)), static_cast<int>(std::lround(quad.uv.height * h))};
     const auto& p = quad.corners;
     DrawList::FloatRect dst{std::min(p[0].x, p[1].x), std::min(p[0].y, p[3].y), std::fabs(p[1].x - p[0].x),
                             std::fabs(p[3].y - p[0].y)};
+    const Texture drawn = AtDrawnSize(texture, quad.uv, dst);
+    if (_textures.Get(drawn).texture == nullptr) return;
+    DrawList::Command command;
+    command.kind = DrawList::Kind::Copy;
+    command.color = ToRgba8(tint);
+    const float w = static_cast<float>(drawn.width()), h = static_cast<float>(drawn.height());
+    command.source = {
+        static_cast<int>(std::lround(quad.uv.x * w)), static_cast<int>(std::lround(quad.uv.y * h)),
+        static_cast<int>(std::lround(quad.uv.width * w)), static_cast<int>(std::lround(quad.uv.height * h))};
     // Within a pixel of the picture's own size: shown at that size on whole pixels, a plain copy
     // instead of a resize (which costs several times as much and blurs it).
     const auto& src = command.source;
@@ -216,8 +211,31 @@ void SdlRenderer::DrawTexture(const Texture& texture, const Quad& quad, const Co
     command.destination = dst;
     command.flip = static_cast<std::uint8_t>((p[1].x < p[0].x ? SDL_FLIP_HORIZONTAL : 0) |
                                              (p[3].y < p[0].y ? SDL_FLIP_VERTICAL : 0));
-    _frame.Add(command, &texture);
+    _frame.Add(command, &drawn);
     ++_drawCalls;
+}
+
+Texture SdlRenderer::AtDrawnSize(const Texture& texture, const Rect& uv, const DrawList::FloatRect& dst) {
+    const std::shared_ptr<SvgDocument>& document = texture.svgDocument();
+    if (!document || uv != Rect{0, 0, 1, 1}) return texture;
+    auto& sizes = _drawnSizes[document.get()];
+    const std::size_t occurrence = sizes.size();
+    sizes.push_back({dst.w, dst.h});
+    const int w = static_cast<int>(std::lround(dst.w)), h = static_cast<int>(std::lround(dst.h));
+    if ((w == texture.width() && h == texture.height()) || w < 1 || h < 1 || w > MaxRasterSide ||
+        h > MaxRasterSide)
+        return texture;
+    // Stretched out of its proportions: SVG rasterizes keeping them, so the raster is stretched.
+    if (std::abs(h - std::lround(dst.w * texture.height() / texture.width())) > 1) return texture;
+    // The same picture drawn at another size the frame before is changing size (a scale animation):
+    // resizing its raster costs less than rasterizing it again every frame.
+    const auto before = _drawnSizesBefore.find(document.get());
+    if (before != _drawnSizesBefore.end() && occurrence < before->second.size()) {
+        const DrawnSize& last = before->second[occurrence];
+        if (std::fabs(last.w - dst.w) > 0.01f || std::fabs(last.h - dst.h) > 0.01f) return texture;
+    }
+    const Texture exact = document->RasterAt(w, h, _frameCount);
+    return exact ? exact : texture;
 }
 
 void SdlRenderer::FillRect(const Rect& rect, const Color& color) {

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/render/DrawList.h"
@@ -19,7 +20,8 @@ namespace Quillane {
 // Drawing is recorded into a DrawList and given to SDL when the frame is shown (or read back): a
 // frame recording exactly what the screen shows already is neither drawn nor shown. Upright quads
 // whose size is within a pixel of their texture's are placed on whole pixels at the texture's size, so
-// SDL copies them rather than resizing them.
+// SDL copies them rather than resizing them; a picture made from SVG drawn whole at another size is
+// drawn from a raster of exactly that size, unless it is changing size from frame to frame.
 class SdlRenderer final : public IRenderer {
 public:
     enum class Backend { Software, Accelerated };
@@ -71,6 +73,8 @@ private:
     void Flush();
     void Run(const DrawList& list, std::size_t from);
     void RunCopy(const DrawList::Command& command, const Texture& texture);
+    // What to draw for texture shown whole at dst: a raster of that size when it comes from SVG.
+    Texture AtDrawnSize(const Texture& texture, const Rect& uv, const DrawList::FloatRect& dst);
 
     struct Destroy {
         void operator()(SDL_Renderer* renderer) const;
@@ -95,6 +99,14 @@ private:
     bool _outputHoldsShown = true;
     bool _invalid = true;
     long long _shownFrames = 0;
+    long long _frameCount = 0;
+    // The sizes each SVG document was drawn at this frame and the one before, in drawing order: the
+    // n-th drawing of a picture at the n-th size of the frame before holds still.
+    static constexpr int MaxRasterSide = 4096;
+    struct DrawnSize {
+        float w, h;
+    };
+    std::unordered_map<const SvgDocument*, std::vector<DrawnSize>> _drawnSizes, _drawnSizesBefore;
     mutable int _screenWidth = 0, _screenHeight = 0;
 };
 

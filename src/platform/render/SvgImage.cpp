@@ -10,9 +10,10 @@
 namespace Quillane {
 
 std::shared_ptr<SvgImage> SvgImage::FromData(std::string svg) {
-    Texture natural = Texture::FromSvgData(svg, 0, 0);
+    auto document = std::make_shared<SvgDocument>(std::move(svg));
+    Texture natural = Texture::FromSvgDocument(document, 0, 0);
     if (!natural) return nullptr;
-    return std::shared_ptr<SvgImage>(new SvgImage(std::move(svg), std::move(natural)));
+    return std::shared_ptr<SvgImage>(new SvgImage(std::move(document), std::move(natural)));
 }
 
 std::shared_ptr<SvgImage> SvgImage::FromFile(const std::filesystem::path& path) {
@@ -43,7 +44,7 @@ Texture SvgImage::ForWidth(float pixels) {
         _sizes.splice(_sizes.begin(), _sizes, it);
         return it->second;
     }
-    Texture raster = Texture::FromSvgData(_svg, wanted, 0);
+    Texture raster = Texture::FromSvgDocument(_document, wanted, 0);
     if (!raster) return _natural;
     _sizes.emplace_front(wanted, raster);
     if (_sizes.size() > KeptSizes) _sizes.pop_back();

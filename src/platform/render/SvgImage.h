@@ -7,6 +7,7 @@
 #include <string_view>
 #include <utility>
 
+#include "platform/render/SvgDocument.h"
 #include "platform/render/Texture.h"
 
 namespace Quillane {
@@ -30,10 +31,11 @@ public:
     static int StepWidth(float pixels);
 
 private:
-    SvgImage(std::string svg, Texture natural) : _svg(std::move(svg)), _natural(std::move(natural)) {}
+    SvgImage(std::shared_ptr<SvgDocument> document, Texture natural)
+        : _document(std::move(document)), _natural(std::move(natural)) {}
 
     static constexpr std::size_t KeptSizes = 4;
-    std::string _svg;
+    std::shared_ptr<SvgDocument> _document;
     Texture _natural;
     std::list<std::pair<int, Texture>> _sizes; // most recent first
 };

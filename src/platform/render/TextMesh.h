@@ -21,7 +21,8 @@ enum class TextAnchor {
 };
 
 // Text placed in the world (a grapheme on a pea, a word on a pod). It is rasterized at the pixel
-// size it is drawn at, so it stays sharp whatever the camera and scale.
+// size it is drawn at and drawn pixel for pixel, so it stays sharp whatever the camera and scale;
+// while that size changes from frame to frame, at stepped sizes resized.
 class TextMesh : public Renderer {
 public:
     const std::string& text() const { return _text; }
@@ -42,8 +43,8 @@ public:
 
     void Draw(RenderContext& context, const CameraView& view) override;
 
-    // The em size in pixels used for a wanted one: sizes come in steps of about 10 %, so a text that
-    // is scaled by an animation is not rasterized again every frame.
+    // The em size in pixels used for a wanted one while the size changes: steps of about 10 %, so a
+    // text that is scaled by an animation is not rasterized again every frame.
     static int RasterSize(float wantedPixels);
 
 private:
@@ -54,6 +55,7 @@ private:
     bool _bold = false;
     TextAnchor _anchor = TextAnchor::MiddleCenter;
     TextAlign _alignment = TextAlign::Center;
+    float _lastWanted = -1; // the em size in pixels it was last drawn at
 };
 
 } // namespace Quillane

@@ -9,6 +9,7 @@
 
 #include "platform/core/Log.h"
 #include "platform/render/Pixels.h"
+#include "platform/render/SvgDocument.h"
 #include "platform/render/SvgRasterizer.h"
 
 namespace Quillane {
@@ -21,6 +22,7 @@ struct Texture::Data {
     std::uint64_t id = 0;
     std::uint32_t version = 0;
     std::vector<std::uint8_t> pixels;
+    std::shared_ptr<SvgDocument> svg;
 };
 
 namespace {
@@ -31,6 +33,7 @@ std::uint64_t NextId() {
 }
 
 const std::vector<std::uint8_t> noPixels;
+const std::shared_ptr<SvgDocument> noDocument;
 
 } // namespace
 
@@ -68,23 +71,25 @@ Texture Texture::FromSvgFile(const std::filesystem::path& path, int width, int h
     }
     std::ostringstream text;
     text << in.rdbuf();
-    std::string error;
-    auto image = SvgRasterizer::Rasterize(text.str(), width, height, error);
-    if (!image) {
-        Log::Error("Texture: {}: {}", path.string(), error);
-        return {};
-    }
-    return FromPixels(image->width, image->height, std::move(image->rgba));
+    Texture texture = FromSvgData(text.str(), width, height);
+    if (!texture) Log::Error("Texture: {} is not a usable SVG picture", path.string());
+    return texture;
 }
 
 Texture Texture::FromSvgData(std::string_view svg, int width, int height) {
+    return FromSvgDocument(std::make_shared<SvgDocument>(std::string(svg)), width, height);
+}
+
+Texture Texture::FromSvgDocument(std::shared_ptr<SvgDocument> document, int width, int height) {
     std::string error;
-    auto image = SvgRasterizer::Rasterize(svg, width, height, error);
+    auto image = SvgRasterizer::Rasterize(document->text(), width, height, error);
     if (!image) {
         Log::Error("Texture: SVG data: {}", error);
         return {};
     }
-    return FromPixels(image->width, image->height, std::move(image->rgba));
+    Texture texture = FromPixels(image->width, image->height, std::move(image->rgba));
+    texture._data->svg = std::move(document);
+    return texture;
 }
 
 Texture Texture::CreateRenderTarget(int width, int height) {
@@ -117,6 +122,9 @@ std::uint32_t Texture::version() const {
 }
 const std::vector<std::uint8_t>& Texture::pixels() const {
     return _data ? _data->pixels : noPixels;
+}
+const std::shared_ptr<SvgDocument>& Texture::svgDocument() const {
+    return _data ? _data->svg : noDocument;
 }
 bool Texture::smooth() const {
     return !_data || _data->smooth;

@@ -10,6 +10,8 @@
 
 namespace Quillane {
 
+class SvgDocument;
+
 // An image the renderers draw: RGBA8 pixels with straight (not premultiplied) alpha, rows top to
 // bottom. Copies share one image. The pixels stay on the CPU side; each renderer uploads them on
 // first draw and again after UpdatePixels, so textures can be made before any window exists.
@@ -24,6 +26,7 @@ public:
     // SVG rasterized at width x height pixels; a zero side follows the image's aspect ratio.
     static Texture FromSvgFile(const std::filesystem::path& path, int width, int height = 0);
     static Texture FromSvgData(std::string_view svg, int width, int height = 0);
+    static Texture FromSvgDocument(std::shared_ptr<SvgDocument> document, int width, int height = 0);
     static Texture CreateRenderTarget(int width, int height);
 
     explicit operator bool() const { return _data != nullptr; }
@@ -39,6 +42,9 @@ public:
     Color GetPixel(int x, int y) const;
     // Replaces the whole image (same size); every copy sees the change.
     void UpdatePixels(std::vector<std::uint8_t> rgba);
+    // The SVG document a texture made from SVG was rasterized from (null for others): the renderer
+    // rasterizes it again at the size it is drawn at.
+    const std::shared_ptr<SvgDocument>& svgDocument() const;
     // Whether this texture should be filtered smoothly when scaled (true) or kept sharp.
     bool smooth() const;
     void SetSmooth(bool smooth);

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/render/Texture.h"
+
+namespace Quillane {
+
+// The SVG text a picture was rasterized from, kept beside its pixels so that the renderer can
+// rasterize it again at exactly the size it is drawn at. Those rasters are kept by size while they
+// are drawn, and let go once unused for a while (about two seconds of frames).
+class SvgDocument {
+public:
+    explicit SvgDocument(std::string svg) : _svg(std::move(svg)) {}
+
+    const std::string& text() const { return _svg; }
+    // The document rasterized at width x height, for drawing in `frame` (a renderer's frame count);
+    // empty (logged once) when it cannot be.
+    Texture RasterAt(int width, int height, long long frame);
+    std::size_t rasterCount() const { return _rasters.size(); }
+
+private:
+    static constexpr long long KeptFrames = 120;
+    struct Raster {
+        int width, height;
+        Texture texture;
+        long long lastUse;
+    };
+    std::string _svg;
+    std::vector<Raster> _rasters;
+    bool _failed = false;
+};
+
+} // namespace Quillane
