@@ -56,7 +56,9 @@ int main(int argc, char** argv) {
     std::string data;
     std::string server;
     std::string level;
-    cli.add_flag("--headless", headless, "Run without a window on a virtual clock, then exit");
+    std::string script;
+    auto* headlessFlag =
+        cli.add_flag("--headless", headless, "Run without a window on a virtual clock, then exit");
     cli.add_option("--scene", scene, "Scene to start on (default: the first scene, the splash)");
     cli.add_option("--frames", frames, "Headless: frames to run at 1/60 s")->check(CLI::PositiveNumber);
     cli.add_option("--screenshot", screenshot, "Headless: PNG file of the last frame");
@@ -66,6 +68,8 @@ int main(int argc, char** argv) {
     cli.add_option("--data", data, "Folder of the device's settings and caches");
     cli.add_option("--server", server, "Backend base URL, kept in the settings");
     cli.add_option("--level", level, "Start on a level through the level session, TYPE:ID (Hangman:6)");
+    cli.add_option("--script", script, "Headless: play a journey file, then exit (docs/journeys.md)")
+        ->needs(headlessFlag);
     CLI11_PARSE(cli, argc, argv);
 
     const auto& table = SceneTable();
@@ -101,7 +105,7 @@ int main(int argc, char** argv) {
 
     Engine engine;
     ComposeGame();
-    const auto platform = OpenPlatform(engine, {headless, width, height, contentDir, frames});
+    const auto platform = OpenPlatform(engine, {headless, width, height, contentDir, frames, script});
     start();
     const int code = platform->Run();
     if (headless && !screenshot.empty() && !platform->Screenshot(screenshot)) return 1;

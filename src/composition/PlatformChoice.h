@@ -17,6 +17,8 @@ struct PlatformChoice {
     std::filesystem::path contentDir;
     // Headless: the frames Run() plays before it returns.
     int frames = 1;
+    // Headless: a journey file Run() plays instead of the frames (docs/journeys.md).
+    std::filesystem::path script;
 };
 
 std::unique_ptr<IPlatform> OpenPlatform(Engine& engine, const PlatformChoice& choice);

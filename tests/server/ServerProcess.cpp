@@ -25,12 +25,12 @@ std::filesystem::path MakeTemporaryDirectory() {
     return pattern;
 }
 
-// Starts the binary with stdin and stdout on pipes and stderr to `logFile`.
-pid_t Spawn(const std::vector<std::string>& arguments, int& stdinWrite, int& stdoutRead,
-            const std::filesystem::path& logFile) {
+// Starts the program with stdin and stdout on pipes and stderr to `logFile`.
+pid_t Spawn(const std::filesystem::path& program, const std::vector<std::string>& arguments, int& stdinWrite,
+            int& stdoutRead, const std::filesystem::path& logFile) {
     int in[2], out[2];
     if (pipe2(in, O_CLOEXEC) != 0 || pipe2(out, O_CLOEXEC) != 0) throw std::runtime_error("pipe failed");
-    std::vector<std::string> argv{ServerProcess::BinaryPath()};
+    std::vector<std::string> argv{program.string()};
     argv.insert(argv.end(), arguments.begin(), arguments.end());
     std::vector<char*> pointers;
     for (auto& a : argv)
@@ -89,8 +89,13 @@ std::string ServerProcess::BinaryPath() {
 
 int RunServerBinary(const std::vector<std::string>& arguments, const std::string& input, std::string* output,
                     const std::filesystem::path& logFile) {
+    return RunProgram(ServerProcess::BinaryPath(), arguments, input, output, logFile);
+}
+
+int RunProgram(const std::filesystem::path& program, const std::vector<std::string>& arguments,
+               const std::string& input, std::string* output, const std::filesystem::path& errorLog) {
     int stdinWrite = -1, stdoutRead = -1;
-    const pid_t pid = Spawn(arguments, stdinWrite, stdoutRead, logFile);
+    const pid_t pid = Spawn(program, arguments, stdinWrite, stdoutRead, errorLog);
     if (!input.empty() && write(stdinWrite, input.data(), input.size()) < 0) {
         // The child may have exited early; its status tells.
     }
@@ -115,7 +120,7 @@ ServerProcess::ServerProcess(Options options)
     if (options.fastHashing) arguments.push_back("--insecure-fast-hashing");
     arguments.insert(arguments.end(), options.extraArguments.begin(), options.extraArguments.end());
     int stdinWrite = -1, stdoutRead = -1;
-    _pid = Spawn(arguments, stdinWrite, stdoutRead, _directory / "server.log");
+    _pid = Spawn(BinaryPath(), arguments, stdinWrite, stdoutRead, _directory / "server.log");
     close(stdinWrite);
     const std::string line = ReadLine(stdoutRead, START_TIMEOUT_MS);
     close(stdoutRead);

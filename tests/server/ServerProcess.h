@@ -57,4 +57,9 @@ private:
 int RunServerBinary(const std::vector<std::string>& arguments, const std::string& input, std::string* output,
                     const std::filesystem::path& logFile = {});
 
+// Runs a program to its end with `input` on its stdin; fills `output` with what it printed on stdout
+// and appends its stderr to `errorLog` (none: discarded). Returns the exit code (-1 if killed).
+int RunProgram(const std::filesystem::path& program, const std::vector<std::string>& arguments,
+               const std::string& input, std::string* output, const std::filesystem::path& errorLog = {});
+
 } // namespace Quillane::Testing

@@ -35,6 +35,7 @@ HeadlessPlatform::~HeadlessPlatform() {
 }
 
 void HeadlessPlatform::Step(double dt) {
+    if (beforeFrame) beforeFrame();
     _engine.Step(dt);
     _window.renderer().EndFrame();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string_view>
 
@@ -38,6 +39,9 @@ public:
     RenderSystem& renderSystem() override { return *_renderSystem; }
     int Run() override;
     bool Screenshot(const std::filesystem::path& path) override;
+
+    // Runs before every frame (a journey lets the backend's answers arrive there).
+    std::function<void()> beforeFrame;
 
     // One frame of dt seconds of virtual time, drawn and shown.
     void Step(double dt = FrameSeconds);
