@@ -71,5 +71,46 @@ TEST_P(Journey, PlaysToItsEnd) {
 
 INSTANTIATE_TEST_SUITE_P(Files, Journey, testing::ValuesIn(Journeys()), TestName);
 
+// What the command says of a journey that cannot be read, and of one whose step fails.
+TEST(JourneyCommand, RefusesAFaultyFileWholeAndStopsAtTheFirstFailingStep) {
+    TemporaryDirectory folder;
+    const auto play = [&](const std::string& text, std::string& errors) {
+        std::ofstream(folder / "try.journey") << text;
+        setenv("QUILLANE_JOURNEY_SCREENSHOTS", (folder / "shots").c_str(), 1);
+        std::string output;
+        fs::remove(folder / "errors.log");
+        const int code =
+            RunProgram(QUILLANE_GAME_BINARY,
+                       {"--headless", "--scene", "Welcome", "--data", (folder / "settings").string(),
+                        "--script", (folder / "try.journey").string()},
+                       "", &output, folder / "errors.log");
+        errors = Read(folder / "errors.log");
+        return code;
+    };
+    std::string errors;
+    EXPECT_EQ(play("wait 2\nfly\nscreenshot ../x\n", errors), 2);
+    EXPECT_NE(errors.find("try.journey:2: unknown step \"fly\""), std::string::npos) << errors;
+    EXPECT_NE(errors.find("try.journey:3: a screenshot's name"), std::string::npos) << errors;
+    EXPECT_FALSE(fs::exists(folder / "shots"));
+
+    EXPECT_EQ(play("wait 2\nscreenshot first\nexpect scene Nowhere\nscreenshot never\n", errors), 1);
+    EXPECT_NE(errors.find("try.journey:3: expect scene Nowhere: no scene \"Nowhere\""), std::string::npos)
+        << errors;
+    EXPECT_TRUE(fs::exists(folder / "shots" / "first.png"));
+    EXPECT_TRUE(fs::exists(folder / "shots" / "failed.png"));
+    EXPECT_FALSE(fs::exists(folder / "shots" / "never.png"));
+
+    // A journey needs the headless platform; a missing file is refused like a faulty one.
+    EXPECT_NE(RunProgram(QUILLANE_GAME_BINARY, {"--script", (folder / "try.journey").string()}, "", nullptr),
+              0);
+    fs::remove(folder / "try.journey");
+    EXPECT_EQ(play("", errors), 2);
+    fs::remove(folder / "try.journey");
+    EXPECT_EQ(RunProgram(QUILLANE_GAME_BINARY, {"--headless", "--script", (folder / "try.journey").string()},
+                         "", nullptr, folder / "errors.log"),
+              2);
+    EXPECT_NE(Read(folder / "errors.log").find("cannot read the journey"), std::string::npos);
+}
+
 } // namespace
 } // namespace Quillane::Testing
