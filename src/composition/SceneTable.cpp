@@ -6,6 +6,7 @@
 #include "app/SplashScene.h"
 #include "app/WelcomeScene.h"
 #include "games/dictation/HangmanScene.h"
+#include "games/memory/MemoryScene.h"
 #include "screens/AccountHomeScene.h"
 
 #include <string>
@@ -32,7 +33,7 @@ const std::vector<SceneEntry>& SceneTable() {
         Placeholder(S::AlphabeticPrinciple, "Les lettres"),
         Placeholder(S::Decodage, "Les syllabes"),
         {S::Hangman, &BuildHangmanScene},
-        Placeholder(S::Memory, "Memory"),
+        {S::Memory, &BuildMemoryScene},
         Placeholder(S::Paint, "Dessin"),
         Placeholder(S::ReadAlone, "Textes lus"),
         Placeholder(S::ReadAloud, "Histoires"),

@@ -1,15 +1,14 @@
 #include "games/dictation/PeaLetterFit.h"
 
+#include "games/framework/SceneParts.h"
+
 #include "platform/core/Transform.h"
 #include "platform/render/TextMesh.h"
 
 namespace Quillane {
 
 std::size_t PeaLetterFit::CharacterCount(std::string_view utf8) {
-    std::size_t count = 0;
-    for (unsigned char c : utf8)
-        if ((c & 0xC0) != 0x80) ++count;
-    return count;
+    return Quillane::CharacterCount(utf8);
 }
 
 float PeaLetterFit::SizeFor(std::size_t characters) const {

@@ -34,13 +34,7 @@ void PeaSpawner::SpawnWordPeas(const HangmanWord& word) {
 }
 
 void PeaSpawner::PositionPeas() {
-    std::vector<Ref<Pea>> remaining = std::move(activePeas);
-    activePeas.clear();
-    while (!remaining.empty()) {
-        const auto pick = static_cast<std::size_t>(Random::Range(0, static_cast<int>(remaining.size())));
-        activePeas.push_back(remaining[pick]);
-        remaining.erase(remaining.begin() + static_cast<std::ptrdiff_t>(pick));
-    }
+    activePeas = Random::Shuffled(std::move(activePeas));
     const std::size_t count = activePeas.size();
     _currentSizeX = _configuration.SpreadWidth(count);
     // One pea alone sits at the centre (the spread divides by count - 1).

@@ -42,11 +42,6 @@ void ActivityMascot::PlayLose() {
 void ActivityMascot::Update() {
     Camera* camera = mainCamera ? mainCamera.get() : Camera::main();
     if (!camera) return;
-    if (leftMargin) {
-        Vector3 position = transform().position();
-        position.x = camera->ViewportToWorldPoint({0, 0.5f, 10}).x + *leftMargin;
-        transform().SetPosition(position);
-    }
     if (!Input::GetMouseButtonDown(0)) return;
     const Vector3 pointer =
         camera->ScreenToWorldPoint({Input::mousePosition().x, Input::mousePosition().y, 10});

@@ -4,7 +4,6 @@
 #include "platform/core/Ref.h"
 
 #include <functional>
-#include <optional>
 
 namespace Quillane {
 
@@ -21,8 +20,6 @@ public:
     Ref<SquashBump> bump;
     Ref<Camera> mainCamera;
     float radius = 1.2f; // tap radius around the mascot, world units
-    // When set, he stands this far from the screen's left edge, whatever its shape (16:10 or 4:3).
-    std::optional<float> leftMargin;
 
     static ActivityMascot* Current();
 

@@ -7,8 +7,10 @@ class Camera;
 class QuestProgressJaugeView;
 class Scene;
 class SceneArt;
+class WorldButton;
 struct ActivityBackdropLayout;
 struct ActivityGaugeLayout;
+struct ActivityHomeLayout;
 struct ActivityMascotLayout;
 
 // The builder parts every activity scene shares, each made from its member of the scene's layout record.
@@ -19,5 +21,7 @@ Camera& BuildActivityBackdrop(Scene& scene, SceneArt& art, const ActivityBackdro
 QuestProgressJaugeView& BuildActivityGauge(Scene& scene, SceneArt& art, const ActivityGaugeLayout& layout);
 // Fenouil, who runs the activity's click action when tapped and cheers or sighs at its answers.
 ActivityMascot& BuildActivityMascot(Scene& scene, SceneArt& art, const ActivityMascotLayout& layout);
+// The home button at the top left: back to the hub at once, without ending the activity.
+WorldButton& BuildActivityHomeButton(Scene& scene, SceneArt& art, const ActivityHomeLayout& layout);
 
 } // namespace Quillane

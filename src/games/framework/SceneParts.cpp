@@ -22,6 +22,13 @@ SpriteRenderer& AddSprite(GameObject& object, Sprite sprite, int order) {
     return renderer;
 }
 
+std::size_t CharacterCount(std::string_view utf8) {
+    std::size_t count = 0;
+    for (unsigned char c : utf8)
+        if ((c & 0xC0) != 0x80) ++count;
+    return count;
+}
+
 Color LayoutColor(std::string_view text) {
     if (std::optional<Color> color = RichText::ParseColor(text)) return *color;
     Log::Error("Layout colour \"{}\" unreadable: white is used", text);

@@ -17,6 +17,8 @@ class Transform;
 GameObject& Child(const char* name, Transform& parent, Vector3 local = {});
 // A sprite renderer on `object` drawing `sprite` at sorting order `order`.
 SpriteRenderer& AddSprite(GameObject& object, Sprite sprite, int order);
+// The characters of a UTF-8 text (code points), as a child counts the letters of a grapheme.
+std::size_t CharacterCount(std::string_view utf8);
 // A colour of a layout record: "#RRGGBB", "#RRGGBBAA" or a colour name; a bad one is logged and white.
 Color LayoutColor(std::string_view text);
 

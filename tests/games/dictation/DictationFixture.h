@@ -1,7 +1,6 @@
 #pragma once
 
-#include "../../progression/FakeLevelSessionBackend.h"
-#include "../../progression/ProgressionFixture.h"
+#include "../ActivityFixture.h"
 #include "DictationPlayer.h"
 
 #include "games/dictation/HangmanLevelManager.h"
@@ -26,17 +25,12 @@ namespace Quillane {
 
 // The dictation scene on the headless platform, started through the level session for a profile
 // whose backend is a fake; the test plays it with the scripted pointer.
-class DictationFixture : public ProgressionFixture {
+class DictationFixture : public ActivityFixture {
 protected:
     void SetUp() override {
-        ProgressionFixture::SetUp();
+        ActivityFixture::SetUp();
         UseContent(QUILLANE_TEST_CONTENT_DIR);
-        account = std::make_shared<FakeAccount>();
-        ProgressionAccount::SetProvider(account);
-        backend = std::make_shared<FakeLevelSessionBackend>();
-        LevelSession::SetBackend(backend);
-        LevelSession::showAvatarTransition = [this] { ++hubReturns; };
-        LevelSession::showRewards = [this](const ILevelSessionBackend::Rewards&) { ++hubReturns; };
+        UseFakeLevelSession(ELevelType::Hangman);
         SceneManager::RegisterScene("Hangman", &BuildHangmanScene);
         platform = std::make_unique<HeadlessPlatform>(
             engine, HeadlessPlatform::Options{1280, 800, contentRoot, 1, false});
@@ -44,21 +38,12 @@ protected:
     }
     void TearDown() override {
         player.reset();
-        platform.reset();
-        LevelSession::SetBackend(nullptr);
-        LevelSession::showAvatarTransition = nullptr;
-        LevelSession::showRewards = nullptr;
-        ProgressionFixture::TearDown();
+        ActivityFixture::TearDown();
     }
     void UseContent(const std::filesystem::path& content) {
         contentRoot = content;
         Resources::SetRoot(content);
         LevelData::ResetCache();
-    }
-    void Start(std::int32_t level) {
-        LevelSession::Instance()->StartSession(ELevelType::Hangman, level);
-        platform->Step();
-        if (backend->pendingCreate) backend->pendingCreate(77);
     }
     bool StepUntil(const std::function<bool()>& done, double seconds = 60) {
         return player->StepUntil(done, seconds);
@@ -66,11 +51,7 @@ protected:
     Peapod* Pod() const { return player->Pod(); }
 
     std::filesystem::path contentRoot;
-    std::shared_ptr<FakeAccount> account;
-    std::shared_ptr<FakeLevelSessionBackend> backend;
-    std::unique_ptr<HeadlessPlatform> platform;
     std::unique_ptr<DictationPlayer> player;
-    int hubReturns = 0;
 };
 
 } // namespace Quillane

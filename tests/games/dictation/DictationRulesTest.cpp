@@ -12,10 +12,6 @@
 #include "platform/core/LogCapture.h"
 #include "platform/render/SpriteRenderer.h"
 
-#include <filesystem>
-#include <fstream>
-#include <map>
-
 namespace Quillane {
 namespace {
 
@@ -169,27 +165,13 @@ TEST_F(DictationRulesTest, SlotsFollowTheWordsLengthAndStayCentred) {
     EXPECT_EQ(Pod()->slots().size(), 3u);
 }
 
-// The shipped content with dictation levels of the test's own (the rest linked, not copied).
-std::filesystem::path ContentWithHangmanLevels(const std::filesystem::path& root,
-                                               const std::map<std::string, std::string>& levels) {
-    namespace fs = std::filesystem;
-    const fs::path shipped = QUILLANE_TEST_CONTENT_DIR, mirror = root / "mirror";
-    fs::create_directories(mirror / "GameData" / "Hangman");
-    for (const auto& entry : fs::directory_iterator(shipped))
-        if (entry.path().filename() != "GameData")
-            fs::create_directory_symlink(entry.path(), mirror / entry.path().filename());
-    for (const auto& entry : fs::directory_iterator(shipped / "GameData"))
-        if (entry.path().filename() != "Hangman")
-            fs::create_symlink(entry.path(), mirror / "GameData" / entry.path().filename());
-    for (const auto& [name, text] : levels)
-        std::ofstream(mirror / "GameData" / "Hangman" / (name + ".json")) << text;
-    return mirror;
-}
-
 TEST_F(DictationRulesTest, ALevelThatCannotBePlayedReturnsWhereItWasStartedThroughTheLoadingScreen) {
-    UseContent(ContentWithHangmanLevels(root, {{"levelInfo", R"({"Type": 2, "LevelIndexes": [1, 2, 3]})"},
-                                               {"Han_0001", R"({"menuName": "vide", "words": []})"},
-                                               {"Han_0002", R"({"words": [ {"completeWord": )"}}));
+    // The shipped content with dictation levels of the test's own.
+    LinkBuiltContent(ELevelType::Hangman, false);
+    WriteIndex("Hangman", "2", "1, 2, 3");
+    WriteLevel(1, R"({"menuName": "vide", "words": []})");
+    WriteLevel(2, R"({"words": [ {"completeWord": )");
+    UseContent(root / "content");
     for (const char* scene : {"Skate", "LevelMenu"})
         SceneManager::RegisterScene(scene, [](Scene&) {});
     SceneManager::RegisterScene("Loading", &BuildLoadingScene);

@@ -1,0 +1,127 @@
+#pragma once
+
+#include "BackendRig.h"
+#include "ServerProcess.h"
+
+#include "platform/io/Resources.h"
+#include "progression/LevelData.h"
+#include "progression/LevelSession.h"
+
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace Quillane {
+
+// A signed-in child on a device of its own against the real quillane-server (a fresh database, the
+// built content), for playing an activity to its end and reading back what the server kept.
+class ActivityServerRig {
+public:
+    using Rows = std::vector<std::vector<std::string>>;
+
+    explicit ActivityServerRig(const std::string& email)
+        : server({false, true, {"--content", QUILLANE_TEST_CONTENT_DIR}, {}}),
+          rig("http://127.0.0.1:" + std::to_string(server.Port()) + "/") {
+        Resources::SetRoot(QUILLANE_TEST_CONTENT_DIR);
+        LevelData::ResetCache();
+        constexpr const char* password = "Secret123!";
+        if (server.Admin({"create-account", email, "--validated"}, std::string(password) + "\n") != 0) {
+            ADD_FAILURE() << "account not created";
+            return;
+        }
+        auto login = WebAPI::Instance().Login(email, password, "", std::nullopt);
+        login->SubscribeOnce([&](auto& r) {
+            if (r.GetIsNetworkError() || r.GetIsHttpError()) return;
+            rig.account().StartSession(r.ResultOrDefault().id, email, password, "", r.ResultOrDefault());
+        });
+        if (!rig.PumpUntilIdle() || !rig.account().HasSession) {
+            ADD_FAILURE() << "no account session";
+            return;
+        }
+        auto create =
+            WebAPI::Instance().CreateProfile(email, password, Account::ConnectionKey(), "Léa", 5, 0, 2);
+        create->SubscribeOnce([&](auto& r) {
+            if (r.GetIsNetworkError() || r.GetIsHttpError()) return;
+            child = Profile::Create(r.ResultOrDefault().id, "Léa", 5);
+            rig.account().AddProfile(child);
+        });
+        if (!rig.PumpUntilIdle() || !child) {
+            ADD_FAILURE() << "no child profile";
+            return;
+        }
+        rig.account().SetCurrentProfile(child, false);
+        rig.PumpUntilIdle();
+        LevelSession::showAvatarTransition = [this] { ++hubReturns; };
+        LevelSession::showRewards = [this](const ILevelSessionBackend::Rewards&) { ++hubReturns; };
+    }
+    ~ActivityServerRig() {
+        LevelSession::showAvatarTransition = nullptr;
+        LevelSession::showRewards = nullptr;
+    }
+    bool ready() const { return child != nullptr; }
+
+    // Rows of a query on the server's database, each as its columns' texts.
+    Rows Query(const std::string& sql) const {
+        Rows rows;
+        sqlite3* db = nullptr;
+        if (sqlite3_open_v2(server.DatabasePath().c_str(), &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
+            sqlite3_close(db);
+            ADD_FAILURE() << "cannot open " << server.DatabasePath();
+            return rows;
+        }
+        sqlite3_stmt* statement = nullptr;
+        if (sqlite3_prepare_v2(db, sql.c_str(), -1, &statement, nullptr) == SQLITE_OK) {
+            while (sqlite3_step(statement) == SQLITE_ROW) {
+                std::vector<std::string> row;
+                for (int c = 0; c < sqlite3_column_count(statement); ++c) {
+                    const auto* text = sqlite3_column_text(statement, c);
+                    row.emplace_back(text ? reinterpret_cast<const char*>(text) : "NULL");
+                }
+                rows.push_back(std::move(row));
+            }
+        } else {
+            ADD_FAILURE() << sqlite3_errmsg(db);
+        }
+        sqlite3_finalize(statement);
+        sqlite3_close(db);
+        return rows;
+    }
+
+    // Checks what the server kept of the child's one level: its type and id, not cancelled, its durations,
+    // and its mistakes in order with `errors` as their texts, `steps` as their steps, times rising.
+    void ExpectOneLevel(ELevelType type, std::int32_t id, const std::vector<std::string>& errors,
+                        const std::vector<std::uint32_t>& steps) const {
+        const Rows sessions = Query("SELECT id, level_type, level_id, cancelled, duration, duration_score, "
+                                    "ended_at IS NOT NULL FROM level_sessions WHERE profile_id = " +
+                                    std::to_string(child->ID));
+        ASSERT_EQ(sessions.size(), 1u);
+        EXPECT_EQ(sessions[0][1], std::to_string(static_cast<int>(type)));
+        EXPECT_EQ(sessions[0][2], std::to_string(id));
+        EXPECT_EQ(sessions[0][3], "0");
+        EXPECT_GT(std::stoi(sessions[0][4]), 0);
+        EXPECT_EQ(sessions[0][5], sessions[0][4]);
+        EXPECT_EQ(sessions[0][6], "1");
+        const Rows mistakes =
+            Query("SELECT step, time, description FROM level_mistakes WHERE session_id = " + sessions[0][0] +
+                  " ORDER BY id");
+        ASSERT_EQ(mistakes.size(), errors.size());
+        int lastTime = 0;
+        for (std::size_t i = 0; i < mistakes.size(); ++i) {
+            EXPECT_EQ(mistakes[i][0], std::to_string(steps[i]));
+            EXPECT_GE(std::stoi(mistakes[i][1]), lastTime);
+            lastTime = std::stoi(mistakes[i][1]);
+            EXPECT_EQ(mistakes[i][2], errors[i]);
+        }
+        EXPECT_LE(lastTime, std::stoi(sessions[0][4]));
+    }
+
+    Testing::ServerProcess server;
+    Testing::BackendRig rig;
+    std::shared_ptr<Profile> child;
+    int hubReturns = 0;
+};
+
+} // namespace Quillane
