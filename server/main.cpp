@@ -29,6 +29,32 @@ void AddServerOptions(CLI::App& command, ServerConfig& config) {
                        "folder of the outgoing mails (default: beside the database)");
 }
 
+void AddHttpOptions(CLI::App& cli, HttpSettings& http) {
+    cli.add_option("--io-threads", http.ioThreads,
+                   "threads reading and writing the connections (default: one per usable core)")
+        ->check(CLI::Range(1, 1024));
+    cli.add_option("--workers", http.workers,
+                   "threads running the requests (storage, password hashing, mail), each holding at most"
+                   " one database connection (default: 2 per usable core, at least 8)")
+        ->check(CLI::Range(1, 4096));
+    const auto positive = [&cli](const char* name, auto& value, const char* description) {
+        cli.add_option(name, value, description)->check(CLI::PositiveNumber)->capture_default_str();
+    };
+    positive("--max-body", http.maxBodyBytes, "largest accepted request body in bytes, chunked or not");
+    positive("--max-connections", http.maxConnections,
+             "open connections at most; past it a new client is answered 503");
+    positive("--max-connections-per-address", http.maxConnectionsPerAddress,
+             "open connections at most from one client address (a trusted proxy's are not counted)");
+    positive("--head-timeout", http.headSeconds, "seconds for a whole request head, from its first byte");
+    positive("--body-timeout", http.bodySeconds, "seconds for a whole request body, and for an answer");
+    positive("--keep-alive-timeout", http.keepAliveSeconds,
+             "seconds an open connection waits for its next request");
+    positive("--stop-timeout", http.stopSeconds,
+             "seconds a stop (SIGTERM, SIGINT) leaves for the requests received to be answered");
+    cli.add_option("--trusted-proxy", http.trustedProxies,
+                   "address of a reverse proxy whose X-Real-IP header names the client (repeatable)");
+}
+
 // Blocks SIGTERM and SIGINT in every thread; one thread waits for them and stops the server, which
 // finishes the requests in flight before Run() returns.
 sigset_t BlockStopSignals() {
@@ -70,7 +96,8 @@ int main(int argc, char** argv) {
     ServerConfig config;
     std::string logLevel = "info";
     AddServerOptions(cli, config);
-    cli.add_option("--port", config.port, "TCP port; 0 picks a free one (printed on stdout)");
+    cli.add_option("--port", config.port, "TCP port; 0 picks a free one (printed on stdout)")
+        ->check(CLI::Range(0, 65535));
     cli.add_option("--host", config.host, "address to listen on");
     cli.add_flag("--dev", config.dev, "validate new accounts at once (local runs)");
     cli.add_option("--content", config.contentDirectory, "content folder (level indexes, phoneme groups)");
@@ -79,11 +106,7 @@ int main(int argc, char** argv) {
                    "SMTP server URL (smtp://host:587); password in QUILLANE_SMTP_PASSWORD");
     cli.add_option("--smtp-from", config.smtp.from, "sender address of the mails");
     cli.add_option("--smtp-user", config.smtp.user, "SMTP user name");
-    cli.add_option("--threads", config.threads,
-                   "request threads, one per kept-alive connection (default: 4 per core, at least 64)");
-    cli.add_option("--max-body", config.maxBodyBytes, "largest accepted request body in bytes");
-    cli.add_option("--trusted-proxy", config.trustedProxies,
-                   "address of a reverse proxy whose X-Real-IP header names the client (repeatable)");
+    AddHttpOptions(cli, config.http);
     cli.add_option("--login-failures-per-email", config.loginFailuresPerEmail,
                    "failed sign-ins per e-mail per window");
     cli.add_option("--login-failures-per-address", config.loginFailuresPerAddress,
@@ -92,7 +115,8 @@ int main(int argc, char** argv) {
                    "length of the sign-in failure window, in seconds");
     cli.add_flag("--insecure-fast-hashing", config.fastPasswordHashing,
                  "lowest Argon2id cost (tests only: weak password hashes)");
-    cli.add_option("--log-level", logLevel, "trace, debug, info, warn, error");
+    cli.add_option("--log-level", logLevel, "trace, debug, info (one line per request), warn, error")
+        ->check(CLI::IsMember({"trace", "debug", "info", "warn", "error", "critical", "off"}));
 
     auto* admin = cli.add_subcommand("admin", "administration commands on the database");
     admin->require_subcommand(1);

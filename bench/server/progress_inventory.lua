@@ -12,4 +12,4 @@ end
 
 function request() return prepared end
 
-function done(summary, latency, _) common.done(summary, latency) end
+dofile(debug.getinfo(1, "S").source:sub(2):match("(.*/)") .. "report.lua")

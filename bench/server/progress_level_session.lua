@@ -29,4 +29,4 @@ function response(status, _, body)
     if status == 200 then session = body:match('^{"error":"","id":(%d+)}$') end
 end
 
-function done(summary, latency, _) common.done(summary, latency) end
+dofile(debug.getinfo(1, "S").source:sub(2):match("(.*/)") .. "report.lua")

@@ -1,9 +1,12 @@
 #!/usr/bin/env bash
 # Loopback load on quillane-server against nginx serving a static file of the same size (the
-# ceiling): requests per second and 99th-percentile latency from wrk in a second process.
+# ceiling): requests per second and 99th-percentile latency from wrk in a second process, for
+# sign-in by key, a child's inventory, and a level played (created then ended with its rewards).
 # Usage: bench/server/run-load.sh [BUILD_DIR] [SECONDS] [CONNECTIONS]
+# COMPARE_BINARY=PATH also measures another quillane-server build in the same run (e.g. the one
+# before a change), each scenario on a fresh database.
 # The server and nginx share the same cores (SERVER_CPUS, default 0-3); wrk runs on others
-# (WRK_CPUS, default 4-7), so the two peers are measured on equal terms.
+# (WRK_CPUS, default 4-7), so the peers are measured on equal terms.
 set -euo pipefail
 here="$(cd "$(dirname "$0")" && pwd)"
 root="$(cd "$here/../.." && pwd)"
@@ -14,11 +17,16 @@ server_cpus="${SERVER_CPUS:-0-3}"
 wrk_cpus="${WRK_CPUS:-4-7}"
 wrk_threads="${WRK_THREADS:-4}"
 per_thread=$((connections / wrk_threads))
-[ "$per_thread" -ge 1 ] && [ "$per_thread" -lt 20 ] || { echo "CONNECTIONS must be 4 to 76" >&2; exit 1; }
-# Each kept-alive connection holds a server thread: one thread per connection, or some would wait.
-server_threads="${SERVER_THREADS:-$connections}"
-binary="$build/server/quillane-server"
-[ -x "$binary" ] || { echo "no server binary at $binary (build it first)" >&2; exit 1; }
+[ "$per_thread" -ge 1 ] && [ "$connections" -le 64 ] || { echo "CONNECTIONS must be 4 to 64" >&2; exit 1; }
+binaries=("$build/server/quillane-server")
+labels=("this")
+if [ -n "${COMPARE_BINARY:-}" ]; then
+    binaries+=("$COMPARE_BINARY")
+    labels+=("compared")
+fi
+for binary in "${binaries[@]}"; do
+    [ -x "$binary" ] || { echo "no server binary at $binary (build it first)" >&2; exit 1; }
+done
 command -v wrk >/dev/null && command -v nginx >/dev/null || { echo "wrk and nginx are needed" >&2; exit 1; }
 
 work="$(mktemp -d)"
@@ -32,71 +40,92 @@ cleanup() {
 trap cleanup EXIT
 
 password='Bench1234!'
+results="$work/results.txt"
 
-# --- quillane-server on a fresh database
-taskset -c "$server_cpus" "$binary" --db "$work/db.sqlite" --port 0 --threads "$server_threads" \
-    --content "$root/tests/fixtures/content" --log-level warn --login-failures-per-address 1000000 --login-failures-per-email 1000000 >"$work/server.out" 2>"$work/server.log" &
-server_pid=$!
-for _ in $(seq 100); do grep -q "listening on" "$work/server.out" && break; sleep 0.1; done
-port="$(sed -n 's/^listening on .*:\([0-9]*\)$/\1/p' "$work/server.out")"
-[ -n "$port" ] || { echo "server did not start" >&2; cat "$work/server.log" >&2; exit 1; }
-url="http://127.0.0.1:$port"
+run_wrk() { # NAME THREADS SCRIPT URL ARGS...
+    local name="$1" threads="$2" script="$3" target="$4"
+    shift 4
+    local line
+    line="$(taskset -c "$wrk_cpus" wrk -t"$threads" -c"$connections" -d"${seconds}s" --latency \
+        -s "$script" "$target" -- "$@" | grep '^RESULT')"
+    echo "$name $line" | tee -a "$results"
+}
 
-# A fresh connection key of an account, by password (the key the other scenarios send).
+# --- quillane-server on a fresh database: BINARY
+start_server() {
+    rm -rf "$work/server"
+    mkdir -p "$work/server"
+    taskset -c "$server_cpus" "$1" --db "$work/server/db.sqlite" --port 0 --dev --log-level warn \
+        --content "$root/tests/fixtures/content" --outbox "$work/server/outbox" \
+        --login-failures-per-address 1000000 --login-failures-per-email 1000000 \
+        >"$work/server/out" 2>"$work/server/log" &
+    server_pid=$!
+    for _ in $(seq 100); do grep -q "listening on" "$work/server/out" && break; sleep 0.1; done
+    port="$(sed -n 's/^listening on .*:\([0-9]*\)$/\1/p' "$work/server/out")"
+    [ -n "$port" ] || { echo "server did not start" >&2; cat "$work/server/log" >&2; exit 1; }
+    url="http://127.0.0.1:$port"
+}
+stop_server() {
+    kill "$server_pid"
+    wait "$server_pid" 2>/dev/null || true
+    server_pid=""
+}
+
+# A fresh connection key of an account, by password.
 login_key() { # EMAIL
     curl -s -X POST "$url/api/login.php" -H 'Content-Type: application/json' \
         -d "{\"login\":\"$1\",\"password\":\"$password\",\"connectionKey\":\"\",\"qrData\":\"\"}" |
         sed -n 's/.*"connectionKey":"\([^"]*\)".*/\1/p'
 }
-
-# One account per wrk thread, one live key per connection, and one spare: wrk calls request() once
-# before the run to check the script, which takes a key that is never sent.
-: >"$work/keys.txt"
-for t in $(seq 0 $((wrk_threads - 1))); do
-    email="bench$t@exemple.fr"
-    echo "$password" | "$binary" --db "$work/db.sqlite" admin create-account "$email" --validated >/dev/null
-    for _ in $(seq $((per_thread + 1))); do echo "$email $(login_key "$email")" >>"$work/keys.txt"; done
-done
-
-# The static file has the size of a login answer; its request carries a body of a login's size.
-answer='{"error":"","id":1,"connectionKey":"0123456789012345678901234567890123456789012","profiles":[]}'
-head -c "${#answer}" /dev/zero | tr '\0' 'x' >"$work/answer.json"
-request_bytes=$(( ${#email} + 43 + 60 ))
-
-run_wrk() { # NAME SCRIPT URL ARGS...
-    local name="$1" script="$2" target="$3"
-    shift 3
-    local line
-    line="$(taskset -c "$wrk_cpus" wrk -t"$wrk_threads" -c"$connections" -d"${seconds}s" --latency \
-        -s "$script" "$target" -- "$@" | grep '^RESULT')"
-    echo "$name $line"
+create_account() { # BINARY EMAIL
+    echo "$password" | "$1" --db "$work/server/db.sqlite" admin create-account "$2" --validated >/dev/null
 }
 
-results="$work/results.txt"
-run_wrk login-by-key "$here/login-by-key.lua" "$url" "$work/keys.txt" $((per_thread + 1)) | tee -a "$results"
+bench_server() { # LABEL BINARY
+    local label="$1" binary="$2"
+    # Sign-in by key: every sign-in trades the key for a new one. One account per wrk thread, one
+    # live key per connection, and one spare: wrk calls request() once before the run to check the
+    # script, which takes a key that is never sent.
+    start_server "$binary"
+    : >"$work/keys.txt"
+    for t in $(seq 0 $((wrk_threads - 1))); do
+        create_account "$binary" "bench$t@exemple.fr"
+        for _ in $(seq $((per_thread + 1))); do
+            echo "bench$t@exemple.fr $(login_key "bench$t@exemple.fr")" >>"$work/keys.txt"
+        done
+    done
+    run_wrk "login-by-key/$label" "$wrk_threads" "$here/login-by-key.lua" "$url" "$work/keys.txt" $((per_thread + 1))
+    stop_server
 
-# A child of an account of its own plays: its inventory read again and again, and levels created
-# then ended with their rewards.
-player="player@exemple.fr"
-echo "$password" | "$binary" --db "$work/db.sqlite" admin create-account "$player" --validated >/dev/null
-player_key="$(login_key "$player")"
-profile="$(curl -s -X POST "$url/api/createProfile.php" -H 'Content-Type: application/json' \
-    -d "{\"name\":\"Léa\",\"age\":5,\"baseMetaLevel\":0,\"avatar\":0,\"login\":\"$player\",\"connectionKey\":\"$player_key\"}" |
-    sed -n 's/.*"id":\([0-9]*\).*/\1/p')"
-[ -n "$profile" ] || { echo "no profile made" >&2; exit 1; }
-run_wrk inventory "$here/progress_inventory.lua" "$url" "$player" "$player_key" "$profile" | tee -a "$results"
-run_wrk level-session "$here/progress_level_session.lua" "$url" "$player" "$player_key" "$profile" |
-    tee -a "$results"
-# More scenarios go here: run_wrk NAME SCRIPT "$url" ARGS... (a script ends with the same done()
-# report line; login_key EMAIL gives a live key of one of the bench accounts bench0..3@exemple.fr).
-wal_bytes="$(stat -c %s "$work/db.sqlite-wal" 2>/dev/null || echo 0)"
-db_bytes="$(stat -c %s "$work/db.sqlite")"
-kill "$server_pid"; wait "$server_pid" 2>/dev/null || true; server_pid=""
+    # One child's inventory read by every connection, then levels played: each connection its own
+    # wrk thread, so that a session's end follows its creation on the same connection.
+    start_server "$binary"
+    create_account "$binary" player@exemple.fr
+    local key profile
+    key="$(login_key player@exemple.fr)"
+    profile="$(curl -s "$url/api/createProfile.php" -d "{\"name\":\"Léa\",\"age\":5,\"baseMetaLevel\":0,\"avatar\":0,\"login\":\"player@exemple.fr\",\"connectionKey\":\"$key\"}" |
+        sed -n 's/.*"id":\([0-9]*\).*/\1/p')"
+    [ -n "$profile" ] || { echo "no profile created" >&2; exit 1; }
+    run_wrk "inventory/$label" "$wrk_threads" "$here/progress_inventory.lua" "$url" player@exemple.fr "$key" "$profile"
+    run_wrk "level-session/$label" "$connections" "$here/progress_level_session.lua" "$url" player@exemple.fr "$key" "$profile"
+    local wal_bytes db_bytes
+    wal_bytes="$(stat -c %s "$work/server/db.sqlite-wal" 2>/dev/null || echo 0)"
+    db_bytes="$(stat -c %s "$work/server/db.sqlite")"
+    echo "SQLite after the levels played ($label): database $((db_bytes / 1024)) KiB, WAL $((wal_bytes / 1024)) KiB" >>"$work/sizes.txt"
+    stop_server
+}
 
-# --- nginx as a user process, same cores
+for i in "${!binaries[@]}"; do
+    bench_server "${labels[$i]}" "${binaries[$i]}"
+done
+
+# --- nginx as a user process, same cores. The static file has the size of a login answer; its
+# request carries a body of a login's size.
+answer='{"error":"","id":1,"connectionKey":"0123456789012345678901234567890123456789012","profiles":[]}'
+request_bytes=$(( 17 + 43 + 60 )) # the e-mail of bench0@exemple.fr, a key, the rest of the body
 nginx_port="$(python3 -c 'import socket; s = socket.socket(); s.bind(("127.0.0.1", 0)); print(s.getsockname()[1])')"
 mkdir -p "$work/nginx/logs" "$work/nginx/www"
-cp "$work/answer.json" "$work/nginx/www/answer.json"
+head -c "${#answer}" /dev/zero | tr '\0' 'x' >"$work/nginx/www/answer.json"
 cores=$(taskset -c "$server_cpus" nproc)
 cat >"$work/nginx/nginx.conf" <<CONF
 user $(id -un);
@@ -124,19 +153,26 @@ nginx_pid=$!
 for _ in $(seq 50); do curl -sf "http://127.0.0.1:$nginx_port/answer.json" >/dev/null && break; sleep 0.1; done
 curl -sfI "http://127.0.0.1:$nginx_port/answer.json" | grep -qi '^server: nginx' ||
     { echo "nginx did not start" >&2; cat "$work/nginx/stderr" "$work/nginx/logs/error.log" >&2; exit 1; }
-run_wrk nginx-static "$here/static-file.lua" "http://127.0.0.1:$nginx_port" "$request_bytes" | tee -a "$results"
-echo "SQLite after the run: database $((db_bytes / 1024)) KiB, WAL $((wal_bytes / 1024)) KiB"
+run_wrk nginx-static "$wrk_threads" "$here/static-file.lua" "http://127.0.0.1:$nginx_port" "$request_bytes"
 
-# --- ratios against the ceiling
+cat "$work/sizes.txt"
+
+# --- ratios against the ceiling, and of this build against the compared one
 awk '
     { for (i = 2; i <= NF; i++) { split($i, kv, "="); v[$1, kv[1]] = kv[2] } names[NR] = $1 }
     END {
         ceiling = v["nginx-static", "requests_per_second"]
+        printf "nginx-static             %8d req/s  p99 %6.2f ms\n", ceiling, v["nginx-static", "p99_us"] / 1000
         for (n = 1; n <= NR; n++) {
             name = names[n]
             if (name == "nginx-static") continue
-            printf "%-16s %8d req/s  p99 %6.2f ms  errors %d  = %.1f%% of nginx (%d req/s, p99 %.2f ms)\n", name,
-                v[name, "requests_per_second"], v[name, "p99_us"] / 1000, v[name, "errors"],
-                100 * v[name, "requests_per_second"] / ceiling, ceiling, v["nginx-static", "p99_us"] / 1000
+            rps = v[name, "requests_per_second"]
+            printf "%-24s %8d req/s  p99 %6.2f ms  errors %d  = %5.1f%% of nginx", name, rps,
+                v[name, "p99_us"] / 1000, v[name, "errors"], 100 * rps / ceiling
+            split(name, parts, "/")
+            other = parts[1] "/compared"
+            if (parts[2] == "this" && v[other, "requests_per_second"] > 0)
+                printf "  = %.2fx the compared build", rps / v[other, "requests_per_second"]
+            printf "\n"
         }
     }' "$results"

@@ -77,27 +77,29 @@ TEST(ServerOperations, AdminCommandsCreateValidateAndListWithoutSecrets) {
     EXPECT_EQ(output, "error: profile_not_found\n");
 }
 
-TEST(ServerOperations, TheLogNeverHoldsPasswordsKeysOrMailedSecrets) {
+TEST(ServerOperations, TheLogHasALinePerRequestButNeverPasswordsKeysOrMailedSecrets) {
     ServerProcess server;
-    auto client = std::make_unique<ApiClient>(server.Port());
-    client->Post<QuillaneAPI::ErrorBody>("/api/createAccount.php", Credentials("log@exemple.fr", PASSWORD));
-    client->Post<QuillaneAPI::LoginResultBody>("/api/login.php",
-                                               Credentials("log@exemple.fr", "Mauvais123!"));
-    ASSERT_EQ(server.Admin({"validate", "log@exemple.fr"}, ""), 0);
-    const std::string key =
-        client->Post<QuillaneAPI::LoginResultBody>("/api/login.php", Credentials("log@exemple.fr", PASSWORD))
-            .result.connectionKey;
-    client.reset(); // an idle kept-alive connection would hold the stop until its time-out
+    ApiClient client(server.Port());
+    client.Post<QuillaneAPI::ErrorBody>("/api/createAccount.php", Credentials("log@exemple.fr", PASSWORD));
+    client.Post<QuillaneAPI::LoginResultBody>("/api/login.php", Credentials("log@exemple.fr", "Mauvais123!"));
     const auto mails = server.MailsTo("log@exemple.fr");
     ASSERT_EQ(mails.size(), 1u);
     const std::string link = mails[0].substr(mails[0].find("token=") + 6, 43);
-    EXPECT_EQ(server.Stop(), 0);
+    EXPECT_EQ(client.Get("/validate?token=" + link).status, 200);
+    const std::string key =
+        client.Post<QuillaneAPI::LoginResultBody>("/api/login.php", Credentials("log@exemple.fr", PASSWORD))
+            .result.connectionKey;
+    EXPECT_EQ(server.Stop(), 0); // the client's idle kept-alive connection does not hold the stop
 
     std::ifstream in(server.Directory() / "server.log");
     std::stringstream text;
     text << in.rdbuf();
     const std::string log = text.str();
     EXPECT_NE(log.find("mail to log@exemple.fr"), std::string::npos);
+    for (const std::string& line :
+         {"127.0.0.1 POST /api/createAccount.php 200 ", "127.0.0.1 POST /api/login.php 401 ",
+          "127.0.0.1 GET /validate 200 ", "127.0.0.1 POST /api/login.php 200 "})
+        EXPECT_NE(log.find(line), std::string::npos) << line;
     for (const std::string& secret : {std::string(PASSWORD), std::string("Mauvais123!"), key, link})
         EXPECT_EQ(log.find(secret), std::string::npos) << secret;
 }
@@ -178,6 +180,28 @@ TEST(ServerOperations, ADamagedDatabaseIsRefusedAtStartWithAClearMessage) {
         text << in.rdbuf();
         EXPECT_NE(text.str().find("is damaged"), std::string::npos) << damage.what << ": " << text.str();
         EXPECT_NE(text.str().find("restore it from a backup"), std::string::npos) << damage.what;
+    }
+}
+
+TEST(ServerOperations, SettingsOutOfRangeOrUnknownAreRefused) {
+    const struct {
+        const char* what;
+        ServerProcess::Options options;
+        const char* option; // named in the refusal
+    } cases[] = {
+        {"a port past 65535", {.port = 70000}, "--port"},
+        {"a negative port", {.port = -1}, "--port"},
+        {"an unknown log level", {.logLevel = "bavard"}, "--log-level"},
+        {"no body at all", {.extraArguments = {"--max-body", "0"}}, "--max-body"},
+        {"no worker", {.extraArguments = {"--workers", "0"}}, "--workers"},
+    };
+    for (const auto& c : cases) {
+        try {
+            ServerProcess server(c.options);
+            ADD_FAILURE() << c.what << ": the server started";
+        } catch (const std::runtime_error& error) {
+            EXPECT_NE(std::string(error.what()).find(c.option), std::string::npos) << error.what();
+        }
     }
 }
 

@@ -114,7 +114,7 @@ ServerProcess::ServerProcess(Options options)
     : _directory(MakeTemporaryDirectory()),
       _databasePath(options.databasePath.empty() ? _directory / "quillane.sqlite" : options.databasePath) {
     std::vector<std::string> arguments{
-        "--db",     DatabasePath().string(),    "--port",      "0",
+        "--db",     DatabasePath().string(),    "--port",      std::to_string(options.port),
         "--outbox", OutboxDirectory().string(), "--log-level", options.logLevel};
     if (options.dev) arguments.push_back("--dev");
     if (options.fastHashing) arguments.push_back("--insecure-fast-hashing");

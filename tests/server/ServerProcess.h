@@ -18,6 +18,7 @@ public:
         std::vector<std::string> extraArguments;
         std::filesystem::path databasePath; // empty: a fresh database in the server's folder
         std::string logLevel = "debug";
+        int port = 0; // 0: a free one
     };
 
     ServerProcess() : ServerProcess(Options{}) {}

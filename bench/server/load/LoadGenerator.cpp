@@ -27,7 +27,7 @@ struct Settings {
     int instances = 1;
     int families = 32;
     int rounds = 10;
-    int serverThreads = 0; // 0: one per family and a few more
+    int serverWorkers = 0; // 0: the server's default
     bool nginx = false;    // the families talk to nginx in front of the instances
 };
 
@@ -51,13 +51,11 @@ int Run(const Settings& settings) {
     options.dev = true;
     options.logLevel = "warn";
     options.databasePath = database;
-    const int threads = settings.serverThreads > 0 ? settings.serverThreads : settings.families + 8;
-    options.extraArguments = {"--content",
-                              QUILLANE_LOAD_CONTENT_DIR,
-                              "--threads",
-                              std::to_string(threads),
-                              "--login-failures-per-address",
+    options.extraArguments = {"--content", QUILLANE_LOAD_CONTENT_DIR, "--login-failures-per-address",
                               "1000000"};
+    if (settings.serverWorkers > 0)
+        options.extraArguments.insert(options.extraArguments.end(),
+                                      {"--workers", std::to_string(settings.serverWorkers)});
     std::vector<std::unique_ptr<ServerProcess>> servers;
     std::vector<int> ports;
     for (int i = 0; i < settings.instances; ++i) {
@@ -138,7 +136,7 @@ int main(int argc, char** argv) {
     cli.add_option("--families", settings.families, "families playing at once")->check(CLI::Range(1, 500));
     cli.add_option("--rounds", settings.rounds, "rounds each family plays")->check(CLI::Range(1, 100000));
     cli.add_flag("--nginx", settings.nginx, "put nginx in front of the instances, as in server/deploy");
-    cli.add_option("--server-threads", settings.serverThreads, "request threads of each instance");
+    cli.add_option("--server-workers", settings.serverWorkers, "worker threads of each instance");
     cli.add_flag_callback(
         "--header",
         [] {

@@ -6,28 +6,17 @@
 namespace Quillane::Server {
 
 void RegisterAccountRoutes(Router& router, AccountService& service) {
-    using namespace QuillaneAPI;
-    auto bind = [&service](auto method) {
-        return [&service, method](const auto& body, const RequestContext& request) {
-            return (service.*method)(body, request);
-        };
-    };
-    router.Post<LoginBody, LoginResultBody>("/api/login.php", bind(&AccountService::Login));
-    router.Post<LoginBody, ErrorBody>("/api/createAccount.php", bind(&AccountService::CreateAccount));
-    router.Post<ForgotPasswordBody, ErrorBody>("/api/forgotPassword.php",
-                                               bind(&AccountService::ForgotPassword));
-    router.Post<ResetPasswordBody, ErrorBody>("/api/resetPassword.php", bind(&AccountService::ResetPassword));
-    router.Post<LoginBody, ErrorBody>("/api/resendValidation.php", bind(&AccountService::ResendValidation));
-    router.Post<RefreshConnectionKeyBody, RefreshConnectionKeyResultBody>(
-        "/api/refreshConnectionKey.php", bind(&AccountService::RefreshConnectionKey));
-    router.Post<DeviceBody, ErrorBody>("/api/createDevice.php", bind(&AccountService::CreateDevice));
-    router.Post<LinkDeviceBody, ErrorBody>("/api/linkDevice.php", bind(&AccountService::LinkDevice));
-    router.Post<AccountSessionCreateBody, UlongIdBody>("/api/createAccountSession.php",
-                                                       bind(&AccountService::CreateAccountSession));
-    router.Post<AccountSessionUpdateBody, ErrorBody>("/api/updateAccountSession.php",
-                                                     bind(&AccountService::UpdateAccountSession));
-    router.Post<SignInQrCreateBody, SignInQrResultBody>("/api/createSignInQr.php",
-                                                        bind(&AccountService::CreateSignInQr));
+    router.Post("/api/login.php", service, &AccountService::Login);
+    router.Post("/api/createAccount.php", service, &AccountService::CreateAccount);
+    router.Post("/api/forgotPassword.php", service, &AccountService::ForgotPassword);
+    router.Post("/api/resetPassword.php", service, &AccountService::ResetPassword);
+    router.Post("/api/resendValidation.php", service, &AccountService::ResendValidation);
+    router.Post("/api/refreshConnectionKey.php", service, &AccountService::RefreshConnectionKey);
+    router.Post("/api/createDevice.php", service, &AccountService::CreateDevice);
+    router.Post("/api/linkDevice.php", service, &AccountService::LinkDevice);
+    router.Post("/api/createAccountSession.php", service, &AccountService::CreateAccountSession);
+    router.Post("/api/updateAccountSession.php", service, &AccountService::UpdateAccountSession);
+    router.Post("/api/createSignInQr.php", service, &AccountService::CreateSignInQr);
     router.GetText(
         "/validate", "token", "text/html; charset=utf-8",
         [&service](const std::string& token, RequestContext&) { return service.ValidateFromLink(token); });

@@ -23,9 +23,9 @@ std::unique_ptr<MailSender> MakeMailSender(const ServerConfig& config) {
     return std::make_unique<OutboxMailSender>(outbox);
 }
 
-// Connections open lazily, at most one per request thread at once; SQLite needs no more.
+// Connections open lazily, at most one per worker thread at once.
 std::size_t ConnectionCount(const ServerConfig& config) {
-    return static_cast<std::size_t>(config.threads > 0 ? config.threads : 64);
+    return static_cast<std::size_t>(config.http.Workers());
 }
 
 } // namespace
@@ -34,12 +34,10 @@ ServerApp::ServerApp(ServerConfig config, std::unique_ptr<Clock> clock)
     : _config(std::move(config)), _clock(clock ? std::move(clock) : std::make_unique<SystemClock>()),
       _storage(OpenServerStorage(_config.databasePath, ConnectionCount(_config))),
       _mail(MakeMailSender(_config)), _passwords(_config.fastPasswordHashing),
-      _auth(_storage->Accounts(), _passwords, *_clock, _config),
-      _http(HttpSettings{_config.maxBodyBytes, _config.threads}) {
+      _auth(_storage->Accounts(), _passwords, *_clock, _config), _http(_config.http) {
     _context = std::make_unique<ServerContext>(ServerContext{_config, *_clock, _http.GetRouter(), *_mail,
                                                              _storage->Progress(), _storage->Accounts(),
                                                              _auth, nullptr});
-    _http.GetRouter().TrustProxies(_config.trustedProxies);
     _accountService = std::make_unique<AccountService>(*_context, _passwords);
     RegisterAccountRoutes(_http.GetRouter(), *_accountService);
     _modules.push_back(MakeProgressModule(*_context));

@@ -1,9 +1,10 @@
 #pragma once
 
+#include "http/HttpSettings.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <string>
-#include <vector>
 
 namespace Quillane::Server {
 
@@ -23,10 +24,8 @@ struct ServerConfig {
     std::string contentDirectory; // level indexes and phoneme groups
     std::string publicUrl;        // base of the links in mails; derived from host and port when empty
     SmtpSettings smtp;
-    int threads = 0; // request threads, one per kept-alive connection; 0: 4 per core, at least 64
-    std::size_t maxBodyBytes = 1 << 20;
-    std::vector<std::string> trustedProxies; // their X-Real-IP header names the client
-    bool fastPasswordHashing = false;        // lowest Argon2id cost, for tests only
+    HttpSettings http;
+    bool fastPasswordHashing = false; // lowest Argon2id cost, for tests only
 
     int loginFailuresPerEmail = 10;
     int loginFailuresPerAddress = 50;

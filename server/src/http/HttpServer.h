@@ -1,40 +1,40 @@
 #pragma once
 
+#include "http/HttpSettings.h"
 #include "http/Router.h"
 
-#include <cstddef>
 #include <memory>
 #include <string>
 
-namespace httplib {
-class Server;
-}
-
 namespace Quillane::Server {
 
-struct HttpSettings {
-    std::size_t maxBodyBytes = 1 << 20;
-    int threads = 0; // 0: four per core, at least 64
-};
-
-// The HTTP listener: JSON answers for unknown routes, oversized bodies and escaped exceptions.
-// Stop() ends the listening loop; requests already being handled are finished first.
+// The HTTP listener (Boost.Beast over Asio): a few I/O threads serve every connection, the
+// handlers run on a pool of worker threads. Limits refuse what is too much with a JSON error
+// (body too large 413, too many connections 503, malformed framing 400). Stop() stops accepting,
+// answers what was already received and closes every connection within the stop deadline.
 class HttpServer {
 public:
-    explicit HttpServer(const HttpSettings& settings);
+    explicit HttpServer(HttpSettings settings);
     ~HttpServer();
+    HttpServer(const HttpServer&) = delete;
+    HttpServer& operator=(const HttpServer&) = delete;
 
-    Router& GetRouter() { return *_router; }
+    Router& GetRouter() { return _router; }
 
-    // Binds the address; port 0 picks a free one. Returns the bound port.
+    // Listens on the address; port 0 picks a free one. Returns the bound port; throws with a clear
+    // message when the address cannot be had (a port in use is never shared with a live server).
     int Bind(const std::string& host, int port);
-    // Serves until Stop(); returns false when the listener failed.
+    // Serves until a stop has finished; false when the listener failed.
     bool Run();
+    // From any thread, before or during Run().
     void Stop();
 
 private:
-    std::unique_ptr<httplib::Server> _server;
-    std::unique_ptr<Router> _router;
+    struct Runtime; // Asio's side, made by Bind()
+
+    HttpSettings _settings;
+    Router _router;
+    std::unique_ptr<Runtime> _runtime;
 };
 
 } // namespace Quillane::Server

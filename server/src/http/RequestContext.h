@@ -1,6 +1,8 @@
 #pragma once
 
 #include <string>
+#include <string_view>
+#include <vector>
 
 namespace Quillane::Server {
 
@@ -8,6 +10,11 @@ namespace Quillane::Server {
 struct RequestContext {
     std::string remoteAddress;
     std::string bearerToken; // from "Authorization: Bearer <connection key>"; empty when absent
+
+    // From the peer's address and the request's headers. Behind a reverse proxy every request
+    // comes from the proxy: only a trusted one may name the client in X-Real-IP.
+    static RequestContext Of(const std::string& peer, std::string_view authorization, std::string_view realIp,
+                             const std::vector<std::string>& trustedProxies);
 };
 
 } // namespace Quillane::Server

@@ -1,80 +1,59 @@
 #include "http/Router.h"
 
-#include <httplib.h>
+#include <boost/url/parse.hpp>
 #include <spdlog/spdlog.h>
 
-#include <algorithm>
-#include <chrono>
+#include <stdexcept>
 
 namespace Quillane::Server {
 
-RequestContext Router::ContextOf(const httplib::Request& request) const {
-    RequestContext context;
-    context.remoteAddress = request.remote_addr;
-    if (std::find(_trustedProxies.begin(), _trustedProxies.end(), request.remote_addr) !=
-        _trustedProxies.end()) {
-        const std::string client = request.get_header_value("X-Real-IP");
-        if (!client.empty()) context.remoteAddress = client;
-    }
-    const std::string authorization = request.get_header_value("Authorization");
-    constexpr std::string_view bearer = "Bearer ";
-    if (authorization.size() > bearer.size() && authorization.compare(0, bearer.size(), bearer) == 0)
-        context.bearerToken = authorization.substr(bearer.size());
-    return context;
-}
-
-std::string Router::ErrorJson(const boost::json::object& defaults, const std::string& code) {
+HttpAnswer Router::Error(int status, const std::string& code, const boost::json::object& defaults) {
     boost::json::object answer = defaults;
     answer["error"] = code;
-    return boost::json::serialize(answer);
+    return {status, "application/json", boost::json::serialize(answer)};
 }
 
-void Router::AddJsonRoute(const std::string& path, JsonHandler handler, boost::json::object errorDefaults) {
+void Router::Add(std::string method, const std::string& path, std::string mediaType,
+                 boost::json::object errorDefaults, Handler handler, std::string queryParameter) {
+    const bool added =
+        _routes
+            .try_emplace(path, Route{std::move(method), std::move(mediaType), std::move(errorDefaults),
+                                     std::move(queryParameter), std::move(handler)})
+            .second;
+    if (!added) throw std::logic_error("two routes on " + path);
     _paths.push_back(path);
-    _server.Post(path, [this, path, handler = std::move(handler), errorDefaults = std::move(errorDefaults)](
-                           const httplib::Request& request, httplib::Response& response) {
-        const auto started = std::chrono::steady_clock::now();
-        RequestContext context = ContextOf(request);
-        try {
-            response.set_content(handler(request.body, context), "application/json");
-            response.status = 200;
-        } catch (const ApiError& error) {
-            response.status = error.status;
-            response.set_content(ErrorJson(errorDefaults, error.code), "application/json");
-        } catch (const std::exception& error) {
-            spdlog::error("{}: {}", path, error.what());
-            response.status = 500;
-            response.set_content(ErrorJson(errorDefaults, "internal_error"), "application/json");
-        }
-        if (spdlog::should_log(spdlog::level::debug)) {
-            const auto micros = std::chrono::duration_cast<std::chrono::microseconds>(
-                                    std::chrono::steady_clock::now() - started)
-                                    .count();
-            spdlog::debug("POST {} {} {} µs", path, response.status, micros);
-        }
-    });
 }
 
 void Router::GetText(const std::string& path, std::string queryParameter, std::string mediaType,
                      TextHandler handler) {
-    _paths.push_back(path);
-    _server.Get(path,
-                [this, path, queryParameter = std::move(queryParameter), mediaType = std::move(mediaType),
-                 handler = std::move(handler)](const httplib::Request& request, httplib::Response& response) {
-                    RequestContext context = ContextOf(request);
-                    try {
-                        response.set_content(
-                            handler(request.get_param_value(queryParameter.c_str()), context), mediaType);
-                        response.status = 200;
-                    } catch (const ApiError& error) {
-                        response.status = error.status;
-                        response.set_content(ErrorJson({}, error.code), "application/json");
-                    } catch (const std::exception& error) {
-                        spdlog::error("{}: {}", path, error.what());
-                        response.status = 500;
-                        response.set_content(ErrorJson({}, "internal_error"), "application/json");
-                    }
-                });
+    Add(
+        "GET", path, std::move(mediaType), {},
+        [handler = std::move(handler)](std::string_view, const std::string& query, RequestContext& request) {
+            return handler(query, request);
+        },
+        std::move(queryParameter));
+}
+
+HttpAnswer Router::Handle(std::string_view method, std::string_view target, std::string_view body,
+                          RequestContext& context) const {
+    const auto url = boost::urls::parse_origin_form(target);
+    if (!url) return Error(400, "invalid_request");
+    const auto found = _routes.find(std::string_view(url->encoded_path()));
+    if (found == _routes.end() || found->second.method != method) return Error(404, "unknown_endpoint");
+    const Route& route = found->second;
+    try {
+        std::string query;
+        if (!route.queryParameter.empty()) {
+            const auto parameter = url->params().find(route.queryParameter);
+            if (parameter != url->params().end()) query = (*parameter).value;
+        }
+        return {200, route.mediaType, route.handler(body, query, context)};
+    } catch (const ApiError& error) {
+        return Error(error.status, error.code, route.errorDefaults);
+    } catch (const std::exception& error) {
+        spdlog::error("{}: {}", found->first, error.what());
+        return Error(500, "internal_error", route.errorDefaults);
+    }
 }
 
 } // namespace Quillane::Server

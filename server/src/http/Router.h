@@ -1,69 +1,76 @@
 #pragma once
 
 #include "http/ApiError.h"
+#include "http/HttpAnswer.h"
 #include "http/RequestContext.h"
 #include "json/JsonMapper.h"
 
 #include <boost/json.hpp>
 
 #include <functional>
+#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
 
-namespace httplib {
-class Server;
-struct Request;
-} // namespace httplib
-
 namespace Quillane::Server {
 
-// Registers the JSON endpoints: each is a POST whose body is read into a request record and whose
-// answer is written from a result record. Failures never escape: a malformed body is a 400, an
-// ApiError its own status, anything else a 500; each answers {"error": ...} with the result
-// record's other members at their defaults.
+// The endpoints, by method and path. A JSON endpoint is a POST whose body is read into a request
+// record and whose answer is written from a result record by one service method. Failures never
+// escape: a malformed body is a 400, an ApiError its own status, anything else a 500; each answers
+// {"error": ...} with the result record's other members at their defaults. Routes are registered
+// before serving; Handle() is then called from many threads at once.
 class Router {
 public:
-    explicit Router(httplib::Server& server) : _server(server) {}
-
-    template <class TBody, class TResult, class F> void Post(const std::string& path, F handler) {
-        AddJsonRoute(
-            path,
-            [handler = std::move(handler)](std::string_view text, RequestContext& request) {
-                TBody body;
-                try {
-                    body = Parse<TBody>(text);
-                } catch (const JsonError&) {
-                    throw ApiError(400, "invalid_request");
-                }
-                return Serialize(static_cast<const TResult&>(handler(body, request)));
-            },
-            ToJson(TResult{}).as_object());
+    template <class TService, class TBody, class TResult>
+    void Post(const std::string& path, TService& service,
+              TResult (TService::*method)(const TBody&, const RequestContext&)) {
+        Add("POST", path, "application/json", ToJson(TResult{}).as_object(),
+            [&service, method](std::string_view body, const std::string&, RequestContext& request) {
+                return Serialize((service.*method)(BodyOf<TBody>(body), request));
+            });
     }
 
-    // A GET answered with a text of the given media type (the validation link of the mails).
+    // A GET answered with a text of the given media type, from one query parameter (the mailed
+    // validation link).
     using TextHandler = std::function<std::string(const std::string& query, RequestContext&)>;
     void GetText(const std::string& path, std::string queryParameter, std::string mediaType,
                  TextHandler handler);
 
     const std::vector<std::string>& Paths() const { return _paths; }
 
-    // Requests from these addresses (reverse proxies) name their client in X-Real-IP: the address
-    // the sign-in limits count. Set before serving.
-    void TrustProxies(std::vector<std::string> addresses) { _trustedProxies = std::move(addresses); }
+    // The answer to one request; never throws. An unknown method and path is a 404.
+    HttpAnswer Handle(std::string_view method, std::string_view target, std::string_view body,
+                      RequestContext& context) const;
 
-    // The JSON text of an error answer.
-    static std::string ErrorJson(const boost::json::object& defaults, const std::string& code);
+    // The one shape of every error answer: {"error": code} over the result record's defaults.
+    static HttpAnswer Error(int status, const std::string& code, const boost::json::object& defaults = {});
 
 private:
-    using JsonHandler = std::function<std::string(std::string_view body, RequestContext&)>;
-    void AddJsonRoute(const std::string& path, JsonHandler handler, boost::json::object errorDefaults);
+    // Gets the body and the value of the route's query parameter; returns the answer's text.
+    using Handler =
+        std::function<std::string(std::string_view body, const std::string& query, RequestContext&)>;
+    struct Route {
+        std::string method;
+        std::string mediaType;
+        boost::json::object errorDefaults;
+        std::string queryParameter;
+        Handler handler;
+    };
 
-    RequestContext ContextOf(const httplib::Request& request) const;
+    void Add(std::string method, const std::string& path, std::string mediaType,
+             boost::json::object errorDefaults, Handler handler, std::string queryParameter = {});
 
-    httplib::Server& _server;
+    template <class TBody> static TBody BodyOf(std::string_view text) {
+        try {
+            return Parse<TBody>(text);
+        } catch (const JsonError&) {
+            throw ApiError(400, "invalid_request");
+        }
+    }
+
+    std::map<std::string, Route, std::less<>> _routes; // by path
     std::vector<std::string> _paths;
-    std::vector<std::string> _trustedProxies;
 };
 
 } // namespace Quillane::Server

@@ -23,34 +23,25 @@ public:
 private:
     ProgressServices Services(ServerContext& context) { return {context, _store, _access, _catalog}; }
 
-    template <class TBody, class TResult, class TService>
-    static void Route(Router& router, const char* path, TService& service,
-                      TResult (TService::*method)(const TBody&, const RequestContext&)) {
-        router.Post<TBody, TResult>(path,
-                                    [&service, method](const TBody& body, const RequestContext& request) {
-                                        return (service.*method)(body, request);
-                                    });
-    }
-
     void RegisterRoutes(Router& router) {
-        Route(router, "/api/createProfile.php", _profiles, &ProfileService::CreateProfile);
-        Route(router, "/api/updateProfile.php", _profiles, &ProfileService::UpdateProfile);
-        Route(router, "/api/createProfileSession.php", _profiles, &ProfileService::CreateProfileSession);
-        Route(router, "/api/updateProfileSession.php", _profiles, &ProfileService::UpdateProfileSession);
-        Route(router, "/api/profileProgress.php", _profiles, &ProfileService::ProfileProgress);
-        Route(router, "/api/profileStats.php", _profiles, &ProfileService::ProfileStats);
-        Route(router, "/api/accountProfilesProgress.php", _dashboard,
-              &DashboardService::AccountProfilesProgress);
-        Route(router, "/api/inventory.php", _inventory, &InventoryService::Inventory);
-        Route(router, "/api/useConsumable.php", _inventory, &InventoryService::UseConsumable);
-        Route(router, "/api/nextLevel.php", _play, &PlayService::NextLevel);
-        Route(router, "/api/createLevelSession.php", _play, &PlayService::CreateLevelSession);
-        Route(router, "/api/updateLevelSession.php", _play, &PlayService::UpdateLevelSession);
-        Route(router, "/api/createMistake.php", _play, &PlayService::CreateMistake);
-        Route(router, "/api/createLevelSequence.php", _play, &PlayService::CreateLevelSequence);
-        Route(router, "/api/updateLevelSequence.php", _play, &PlayService::UpdateLevelSequence);
-        Route(router, "/api/getAdvices.php", _dashboard, &DashboardService::GetAdvices);
-        Route(router, "/api/analytics.php", _analytics, &AnalyticsService::Analytics);
+        router.Post("/api/createProfile.php", _profiles, &ProfileService::CreateProfile);
+        router.Post("/api/updateProfile.php", _profiles, &ProfileService::UpdateProfile);
+        router.Post("/api/createProfileSession.php", _profiles, &ProfileService::CreateProfileSession);
+        router.Post("/api/updateProfileSession.php", _profiles, &ProfileService::UpdateProfileSession);
+        router.Post("/api/profileProgress.php", _profiles, &ProfileService::ProfileProgress);
+        router.Post("/api/profileStats.php", _profiles, &ProfileService::ProfileStats);
+        router.Post("/api/accountProfilesProgress.php", _dashboard,
+                    &DashboardService::AccountProfilesProgress);
+        router.Post("/api/inventory.php", _inventory, &InventoryService::Inventory);
+        router.Post("/api/useConsumable.php", _inventory, &InventoryService::UseConsumable);
+        router.Post("/api/nextLevel.php", _play, &PlayService::NextLevel);
+        router.Post("/api/createLevelSession.php", _play, &PlayService::CreateLevelSession);
+        router.Post("/api/updateLevelSession.php", _play, &PlayService::UpdateLevelSession);
+        router.Post("/api/createMistake.php", _play, &PlayService::CreateMistake);
+        router.Post("/api/createLevelSequence.php", _play, &PlayService::CreateLevelSequence);
+        router.Post("/api/updateLevelSequence.php", _play, &PlayService::UpdateLevelSequence);
+        router.Post("/api/getAdvices.php", _dashboard, &DashboardService::GetAdvices);
+        router.Post("/api/analytics.php", _analytics, &AnalyticsService::Analytics);
     }
 
     ProgressStore& _store;
