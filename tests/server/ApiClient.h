@@ -1,5 +1,7 @@
 #pragma once
 
+#include "RawAnswer.h"
+
 #include "json/JsonMapper.h"
 
 #include <httplib.h>
@@ -7,12 +9,6 @@
 #include <string>
 
 namespace Quillane::Testing {
-
-struct RawAnswer {
-    int status = 0; // 0 when the request failed below HTTP
-    std::string body;
-    std::string contentType;
-};
 
 template <class TResult> struct Answer {
     int status = 0;
