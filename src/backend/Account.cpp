@@ -130,15 +130,23 @@ void Account::EndSession() {
     WebAPI::Instance().UpdateAccountSession(Login, Password, ConnectionKey(), accountSessionId, true);
 }
 
+void Account::LogOut() {
+    EndSession();
+    SetConnectionKey("");
+}
+
 void Account::SetCurrentProfile(std::shared_ptr<Profile> profile, bool guest) {
     if (profile == currentProfile) return;
     if (currentProfile) {
-        // A guest has no profile session on the backend.
-        if (!_currentIsGuest)
+        // A guest has no profile session on the backend; one still being created is closed when its
+        // answer comes (below), never with another child's id.
+        if (!_currentIsGuest && _profileSessionOpen)
             WebAPI::Instance().UpdateProfileSession(Login, Password, ConnectionKey(), *currentProfile,
                                                     ProfileSessionId, true);
         _navigator->CancelRunningLevel();
     }
+    _profileSessionOpen = false;
+    const std::uint64_t choice = ++_profileChoice;
     PreviousProfile = currentProfile;
     currentProfile = profile;
     _currentIsGuest = profile && guest;
@@ -152,13 +160,22 @@ void Account::SetCurrentProfile(std::shared_ptr<Profile> profile, bool guest) {
     }
     createProfileSessionRequest =
         WebAPI::Instance().CreateProfileSession(Login, Password, ConnectionKey(), *profile);
-    createProfileSessionRequest->SubscribeOnce(
-        [this, alive = std::weak_ptr<int>(_alive), chosen = std::weak_ptr<Profile>(profile)](auto& request) {
-            if (alive.expired() || Failed(request)) return;
-            ProfileSessionId = request.ResultOrDefault().id;
-            // The hub is loaded only for the profile still chosen (not after a log-out meanwhile).
-            if (CanLoadHub && chosen.lock() == currentProfile && currentProfile) LoadHub();
-        });
+    createProfileSessionRequest->SubscribeOnce([this, alive = std::weak_ptr<int>(_alive), left = profile,
+                                                choice, key = ConnectionKey()](auto& request) {
+        if (alive.expired() || Failed(request)) return;
+        const std::uint64_t id = request.ResultOrDefault().id;
+        if (choice != _profileChoice) {
+            // Another child, or none (a log-out), was chosen meanwhile: this session ends at once, with
+            // the key of the choice when a log-out has cleared the stored one.
+            const std::string current = ConnectionKey();
+            WebAPI::Instance().UpdateProfileSession(Login, Password, current.empty() ? key : current, *left,
+                                                    id, true);
+            return;
+        }
+        ProfileSessionId = id;
+        _profileSessionOpen = true;
+        if (CanLoadHub) LoadHub();
+    });
 }
 
 void Account::LoadHub() {

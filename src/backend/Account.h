@@ -54,10 +54,15 @@ public:
     const std::shared_ptr<Profile>& CurrentProfile() const { return currentProfile; }
     const std::shared_ptr<Profile>& GetPreviousProfile() const { return PreviousProfile; }
     std::uint64_t AccountSessionId() const { return accountSessionId; }
+    // ProfileSessionId is the backend's open session of the current profile (its creation answered).
+    bool HasProfileSession() const { return _profileSessionOpen; }
 
     void StartSession(std::uint32_t accountId, const std::string& login, const std::string& password,
                       const std::string& connectionKey, const QuillaneAPI::LoginResultBody& answer);
     void EndSession();
+    // Ends the session, then forgets the device's connection key (the next start asks for the
+    // password); in that order, so the sessions' closes still carry the key.
+    void LogOut();
     void SetCurrentProfile(std::shared_ptr<Profile> profile, bool guest);
     void StartGuestMode();
     void AddProfile(std::shared_ptr<Profile> profile);
@@ -84,6 +89,9 @@ private:
     std::shared_ptr<Profile> currentProfile;
     std::uint64_t accountSessionId = 0;
     bool _currentIsGuest = false;
+    // Counts profile choices: a session created for a child no longer chosen is closed on arrival.
+    std::uint64_t _profileChoice = 0;
+    bool _profileSessionOpen = false;
     std::shared_ptr<IAccountNavigator> _navigator;
     JsonWebRequest<QuillaneAPI::AccountSessionCreateBody, QuillaneAPI::UlongIdBody>::Pointer
         createAccountSessionRequest;

@@ -90,7 +90,8 @@ void Profile::CheckAddCustomization(const QuillaneAPI::InventoryRow& row) {
 
 void Profile::UpdateSessionOnServer() {
     const Account& account = Account::Singleton();
-    if (!account.HasSession || account.CurrentProfile().get() != this) return;
+    // Until its session id has come, the child's session is not the one ProfileSessionId names.
+    if (!account.HasSession || account.CurrentProfile().get() != this || !account.HasProfileSession()) return;
     WebAPI::Instance().UpdateProfileSession(account.Login, account.Password, Account::ConnectionKey(), *this,
                                             account.ProfileSessionId, false);
 }

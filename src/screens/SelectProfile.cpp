@@ -120,8 +120,7 @@ void SelectProfile::NewProfile() {
 }
 
 void SelectProfile::Logout() {
-    Account::SetConnectionKey("");
-    Account::Singleton().EndSession();
+    Account::Singleton().LogOut();
 }
 
 } // namespace Quillane

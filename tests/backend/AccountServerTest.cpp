@@ -118,6 +118,59 @@ TEST_F(AccountServerTest, AProfilePickLoadsItsDataThenOpensItsSessionAndASwitchC
     EXPECT_EQ(answer.result.error, "session_closed");
 }
 
+TEST_F(AccountServerTest, AnotherChoiceBeforeTheFirstSessionIsOpenClosesTheFirstOnTheServer) {
+    ASSERT_TRUE(SignIn(NewAccount(), PASSWORD, ""));
+    auto lea = CreateProfile("Léa", 5);
+    auto noe = CreateProfile("Noé", 4);
+    auto zoe = CreateProfile("Zoé", 6);
+    ASSERT_TRUE(lea && noe && zoe);
+    Account& account = _rig.account();
+    // Léa, then Noé before Léa's session is answered; then Zoé and Léa again, both before their answers.
+    account.SetCurrentProfile(lea, false);
+    account.SetCurrentProfile(noe, false);
+    ASSERT_TRUE(_rig.PumpUntilIdle());
+    account.SetCurrentProfile(zoe, false);
+    account.SetCurrentProfile(lea, false);
+    ASSERT_TRUE(_rig.PumpUntilIdle());
+
+    const auto open = [&](const std::shared_ptr<Profile>& profile) {
+        return _server->Query("SELECT id FROM profile_sessions WHERE closed_at IS NULL AND profile_id = " +
+                              std::to_string(profile->ID));
+    };
+    EXPECT_TRUE(open(noe).empty()) << "Noé was left for Zoé";
+    EXPECT_TRUE(open(zoe).empty()) << "Zoé was left for Léa";
+    const auto leaOpen = open(lea);
+    ASSERT_EQ(leaOpen.size(), 1u) << "only Léa's second session stays open";
+    EXPECT_EQ(leaOpen[0][0], std::to_string(account.ProfileSessionId));
+    // The hub loads only for the child chosen last of each run of quick choices: Noé, then Léa.
+    EXPECT_EQ(_rig.navigator->calls,
+              (std::vector<std::string>{"cancel-level", "hub", "cancel-level", "cancel-level", "hub"}));
+}
+
+TEST_F(AccountServerTest, ALogOutClosesBothSessionsOnTheServerAlsoWhenSignedInByKey) {
+    const std::string email = NewAccount();
+    ASSERT_TRUE(SignIn(email, PASSWORD, ""));
+    ASSERT_TRUE(CreateProfile("Léa", 5));
+    const auto open = [&] {
+        return _server->Query("SELECT id FROM account_sessions WHERE closed_at IS NULL UNION ALL "
+                              "SELECT id FROM profile_sessions WHERE closed_at IS NULL ORDER BY id");
+    };
+    for (const bool answeredFirst : {true, false}) {
+        const auto before = open();
+        Account::Reset(); // the next start: only the stored key is known
+        Account::Singleton().SetNavigator(_rig.navigator);
+        ASSERT_TRUE(SignIn(email, "", Account::ConnectionKey()));
+        Account& account = _rig.account();
+        account.SetCurrentProfile(account.GetProfile(0), false);
+        if (answeredFirst) ASSERT_TRUE(_rig.PumpUntilIdle());
+        account.LogOut();
+        EXPECT_EQ(Account::ConnectionKey(), "") << "the next start asks for the password";
+        ASSERT_TRUE(_rig.PumpUntilIdle());
+        EXPECT_EQ(open(), before) << "sessions left open, profile session answered first: " << answeredFirst;
+        ASSERT_TRUE(SignIn(email, PASSWORD, "")); // a key for the next start
+    }
+}
+
 TEST_F(AccountServerTest, TheSessionRenewsItsKeyAndEndsAfterAnHourAway) {
     auto now = std::chrono::system_clock::now();
     Time::SetWallClock([&] { return now; });

@@ -8,7 +8,6 @@
 #include "progression/LevelSession.h"
 
 #include <gtest/gtest.h>
-#include <sqlite3.h>
 
 #include <memory>
 #include <string>
@@ -64,31 +63,7 @@ public:
     bool ready() const { return child != nullptr; }
 
     // Rows of a query on the server's database, each as its columns' texts.
-    Rows Query(const std::string& sql) const {
-        Rows rows;
-        sqlite3* db = nullptr;
-        if (sqlite3_open_v2(server.DatabasePath().c_str(), &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
-            sqlite3_close(db);
-            ADD_FAILURE() << "cannot open " << server.DatabasePath();
-            return rows;
-        }
-        sqlite3_stmt* statement = nullptr;
-        if (sqlite3_prepare_v2(db, sql.c_str(), -1, &statement, nullptr) == SQLITE_OK) {
-            while (sqlite3_step(statement) == SQLITE_ROW) {
-                std::vector<std::string> row;
-                for (int c = 0; c < sqlite3_column_count(statement); ++c) {
-                    const auto* text = sqlite3_column_text(statement, c);
-                    row.emplace_back(text ? reinterpret_cast<const char*>(text) : "NULL");
-                }
-                rows.push_back(std::move(row));
-            }
-        } else {
-            ADD_FAILURE() << sqlite3_errmsg(db);
-        }
-        sqlite3_finalize(statement);
-        sqlite3_close(db);
-        return rows;
-    }
+    Rows Query(const std::string& sql) const { return server.Query(sql); }
 
     // Checks what the server kept of the child's one level: its type and id, not cancelled, its durations,
     // and its mistakes in order with `errors` as their texts, `steps` as their steps, times rising.

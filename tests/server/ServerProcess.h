@@ -41,6 +41,10 @@ public:
     int Admin(const std::vector<std::string>& arguments, const std::string& input,
               std::string* output = nullptr) const;
 
+    // The rows of a query on this server's SQLite database (opened read-only), each as its columns'
+    // texts ("NULL" for a null); throws std::runtime_error when the query cannot run.
+    std::vector<std::vector<std::string>> Query(const std::string& sql) const;
+
     // Sends SIGTERM and waits; returns the exit status (-1 if it did not exit normally).
     int Stop();
 
