@@ -57,6 +57,7 @@ int main(int argc, char** argv) {
     std::string server;
     std::string level;
     std::string script;
+    std::string renderer = "auto";
     auto* headlessFlag =
         cli.add_flag("--headless", headless, "Run without a window on a virtual clock, then exit");
     cli.add_option("--scene", scene, "Scene to start on (default: the first scene, the splash)");
@@ -70,6 +71,9 @@ int main(int argc, char** argv) {
     cli.add_option("--level", level, "Start on a level through the level session, TYPE:ID (Hangman:6)");
     cli.add_option("--script", script, "Headless: play a journey file, then exit (docs/journeys.md)")
         ->needs(headlessFlag);
+    cli.add_option("--renderer", renderer,
+                   "Window renderer: auto (the GPU's where there is one), software or gpu")
+        ->check(CLI::IsMember({"auto", "software", "gpu"}));
     CLI11_PARSE(cli, argc, argv);
 
     const auto& table = SceneTable();
@@ -105,7 +109,8 @@ int main(int argc, char** argv) {
 
     Engine engine;
     ComposeGame();
-    const auto platform = OpenPlatform(engine, {headless, width, height, contentDir, frames, script});
+    const auto platform = OpenPlatform(
+        engine, {headless, width, height, contentDir, frames, script, *RendererChoice::Parse(renderer)});
     start();
     const int code = platform->Run();
     if (headless && !screenshot.empty() && !platform->Screenshot(screenshot)) return 1;

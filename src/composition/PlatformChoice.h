@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/sdl/IPlatform.h"
+#include "platform/sdl/RendererChoice.h"
 
 #include <filesystem>
 #include <memory>
@@ -19,6 +20,8 @@ struct PlatformChoice {
     int frames = 1;
     // Headless: a journey file Run() plays instead of the frames (docs/journeys.md).
     std::filesystem::path script;
+    // Window: which renderer.
+    RendererChoice::Preference renderer = RendererChoice::Preference::Auto;
 };
 
 std::unique_ptr<IPlatform> OpenPlatform(Engine& engine, const PlatformChoice& choice);

@@ -17,7 +17,8 @@ SdlWindow::Options OffscreenWindow(const HeadlessPlatform::Options& options) {
     window.height = options.height;
     window.resizable = false;
     window.hidden = true;
-    window.backend = SdlRenderer::Backend::Software;
+    window.fitToDisplay = false;
+    window.renderer = RendererChoice::Preference::Software;
     window.vsync = false;
     return window;
 }

@@ -120,6 +120,15 @@ void SdlRenderer::QueryScreenSize() const {
         SDL_GetRendererOutputSize(_renderer.get(), &_screenWidth, &_screenHeight);
 }
 
+std::string SdlRenderer::openGlRenderer() const {
+    if (!name().starts_with("opengl")) return {};
+    constexpr unsigned int GlRenderer = 0x1F01;
+    using GetString = const unsigned char* (*)(unsigned int);
+    const auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    const unsigned char* text = getString != nullptr ? getString(GlRenderer) : nullptr;
+    return text != nullptr ? reinterpret_cast<const char*>(text) : "";
+}
+
 int SdlRenderer::outputWidth() const {
     if (_target) return _target.width();
     QueryScreenSize();

@@ -56,6 +56,9 @@ public:
     SDL_Renderer* sdlRenderer() const { return _renderer.get(); }
     // SDL's name for it ("software", "opengl"...).
     std::string name() const;
+    // What OpenGL says it draws with (GL_RENDERER: a GPU's name, or "llvmpipe"...), for a renderer
+    // over OpenGL; empty for the others.
+    std::string openGlRenderer() const;
     bool software() const { return _software; }
     std::size_t uploadedTextureCount() const { return _textures.size(); }
     // Drawing calls recorded since BeginFrame (what was clipped or off the output is left out).

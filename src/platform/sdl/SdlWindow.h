@@ -2,8 +2,10 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "platform/render/SdlRenderer.h"
+#include "platform/sdl/RendererChoice.h"
 
 struct SDL_Window;
 
@@ -18,9 +20,11 @@ public:
         std::string title = "Quillane";
         bool resizable = true;
         bool hidden = false;
+        // Shrink the size, in its proportions, to what the display can show (its usable bounds).
+        bool fitToDisplay = true;
         // Draw at the screen's own pixel density (Retina, phones); events are scaled to match.
         bool highDpi = true;
-        SdlRenderer::Backend backend = SdlRenderer::Backend::Accelerated;
+        RendererChoice::Preference renderer = RendererChoice::Preference::Auto;
         bool vsync = true;
     };
 
@@ -36,7 +40,13 @@ public:
     int width() const;
     int height() const;
 
+    // width x height shrunk, keeping its proportions, to fit within usable (unchanged if it fits).
+    static std::pair<int, int> FitSize(int width, int height, int usableWidth, int usableHeight);
+
 private:
+    void Open(const Options& options, SdlRenderer::Backend backend);
+    void Close();
+
     SDL_Window* _window = nullptr;
     std::unique_ptr<SdlRenderer> _renderer;
 };

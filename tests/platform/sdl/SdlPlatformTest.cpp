@@ -35,7 +35,8 @@ protected:
 SdlPlatform::Options Offscreen() {
     SdlPlatform::Options options;
     options.window.hidden = true;
-    options.window.backend = SdlRenderer::Backend::Software;
+    options.window.fitToDisplay = false;
+    options.window.renderer = RendererChoice::Preference::Software;
     options.window.vsync = false;
     return options;
 }
