@@ -2,8 +2,9 @@
 
 #include "app/AccountState.h"
 #include "app/Analytics.h"
-#include "app/MicrophonePermission.h"
 #include "app/SceneLabel.h"
+#include "platform/core/Installed.h"
+#include "platform/io/IMicrophonePermission.h"
 
 namespace Quillane {
 
@@ -11,8 +12,10 @@ void Home::Awake() {
     for (const auto& page : pages)
         if (page) page->Init(*this);
     // Reading alone needs the microphone; asking here keeps the question away from the activity.
-    Analytics::Instance().TrackEvent(MicrophonePermission::Request() ? "microphoneAuthorization.accepted"
-                                                                     : "microphoneAuthorization.declined");
+    IMicrophonePermission* microphone = Installed<IMicrophonePermission>::Get();
+    Analytics::Instance().TrackEvent(microphone && microphone->Request()
+                                         ? "microphoneAuthorization.accepted"
+                                         : "microphoneAuthorization.declined");
 }
 
 void Home::OnEnable() {

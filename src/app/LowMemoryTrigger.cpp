@@ -1,7 +1,9 @@
 #include "app/LowMemoryTrigger.h"
 
+#include "app/ILibraryCache.h"
 #include "app/SceneLabel.h"
 #include "platform/core/Application.h"
+#include "platform/core/Installed.h"
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
 #include "platform/core/SceneManager.h"
@@ -19,7 +21,8 @@ void LowMemoryTrigger::OnDestroy() {
 
 void LowMemoryTrigger::ReleaseMemory() {
     Log::Warning("LOW MEMORY");
-    if (releaseLibrary) releaseLibrary(SceneManager::GetActiveScene().name() == SceneLabel::LibraryHome);
+    if (ILibraryCache* library = Installed<ILibraryCache>::Get())
+        library->Release(SceneManager::GetActiveScene().name() == SceneLabel::LibraryHome);
     Resources::UnloadUnusedAssets();
 }
 

@@ -3,17 +3,12 @@
 #include "platform/core/Component.h"
 #include "platform/core/Event.h"
 
-#include <functional>
-
 namespace Quillane {
 
-// Frees what it can when the platform warns of low memory.
+// Frees what it can when the platform warns of low memory: the library's caches (ILibraryCache), then
+// the resources nothing holds.
 class LowMemoryTrigger : public Component {
 public:
-    // Set by the library manager while it exists: drops its cover caches, and the manager itself unless
-    // the library home is the active scene.
-    static inline std::function<void(bool libraryHomeActive)> releaseLibrary;
-
     static void ReleaseMemory();
 
 protected:

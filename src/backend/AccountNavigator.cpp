@@ -2,7 +2,9 @@
 
 #include "app/Loading.h"
 #include "app/SceneLabel.h"
+#include "backend/IRunningLevel.h"
 #include "platform/core/Application.h"
+#include "platform/core/Installed.h"
 #include "platform/core/SceneManager.h"
 
 namespace Quillane {
@@ -20,7 +22,7 @@ void AccountNavigator::LoadHomeThroughLoading() {
 }
 
 void AccountNavigator::CancelRunningLevel() {
-    if (cancelRunningLevel) cancelRunningLevel();
+    if (IRunningLevel* level = Installed<IRunningLevel>::Get()) level->Cancel();
 }
 
 } // namespace Quillane

@@ -2,20 +2,16 @@
 
 #include "backend/IAccountNavigator.h"
 
-#include <functional>
-
 namespace Quillane {
 
-// The game's routes: the loading screen and the scene manager. The level session installs
-// cancelRunningLevel once it exists. Nothing is loaded once the application is quitting.
+// The game's routes: the loading screen and the scene manager; a running level is the installed
+// IRunningLevel's. Nothing is loaded once the application is quitting.
 class AccountNavigator final : public IAccountNavigator {
 public:
     void LoadHub() override;
     void LoadHomeDirect() override;
     void LoadHomeThroughLoading() override;
     void CancelRunningLevel() override;
-
-    static inline std::function<void()> cancelRunningLevel;
 };
 
 } // namespace Quillane

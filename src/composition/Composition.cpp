@@ -4,17 +4,25 @@
 #include "backend/BackendServices.h"
 #include "composition/SceneTable.h"
 #include "platform/core/Installed.h"
+#include "platform/io/DesktopMicrophonePermission.h"
 #include "platform/media/V4l2CameraFactory.h"
+#include "progression/RunningLevelSession.h"
+#include "rewards/InventoryRewardPresenter.h"
 
 namespace Quillane {
 
 namespace {
 
-// The implementations the subsystems call behind their interfaces.
+// The implementations the subsystems call behind their interfaces. Not installed yet, for want of the
+// part that provides them: the level sequence (ILevelSequence), the dashboard's shown profile
+// (IDashboardProfile) and the library's caches (ILibraryCache).
 void InstallImplementations() {
 #ifdef __linux__
     Installed<ICameraFactory>::Install(std::make_shared<V4l2CameraFactory>());
 #endif
+    Installed<IMicrophonePermission>::Install(std::make_shared<DesktopMicrophonePermission>());
+    Installed<IRunningLevel>::Install(std::make_shared<RunningLevelSession>());
+    Installed<IRewardPresenter>::Install(std::make_shared<InventoryRewardPresenter>());
 }
 
 } // namespace

@@ -13,6 +13,11 @@ bool AccountProgression::HasCurrentProfile() const {
     return Account::Singleton().CurrentProfile() != nullptr;
 }
 
+std::optional<std::uint32_t> AccountProgression::CurrentProfileId() const {
+    const auto& profile = Account::Singleton().CurrentProfile();
+    return profile ? std::optional(profile->ID) : std::nullopt;
+}
+
 int AccountProgression::ReadAloneSessions() const {
     const auto& profile = Account::Singleton().CurrentProfile();
     return profile ? profile->ReadAloneSessions : 0;

@@ -9,6 +9,7 @@ class AccountProgression final : public IProgressionAccount {
 public:
     bool IsGuest() const override;
     bool HasCurrentProfile() const override;
+    std::optional<std::uint32_t> CurrentProfileId() const override;
     int ReadAloneSessions() const override;
     double ReadAloneLastSessionDiff() const override;
     void AddReadAloneSession() override;

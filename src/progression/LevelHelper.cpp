@@ -1,6 +1,8 @@
 #include "progression/LevelHelper.h"
 
+#include "platform/core/Installed.h"
 #include "platform/io/Resources.h"
+#include "progression/IDashboardProfile.h"
 #include "progression/LevelData.h"
 #include "progression/PhonemesGroupsList.h"
 
@@ -9,8 +11,9 @@
 namespace Quillane {
 
 float LevelHelper::GetPhonemeScore(std::string_view phoneme) {
+    const IDashboardProfile* dashboard = Installed<IDashboardProfile>::Get();
     const std::optional<QuillaneAPI::APIProfile> profile =
-        dashboardProfile ? dashboardProfile() : std::nullopt;
+        dashboard ? dashboard->CurrentProfileProgress() : std::nullopt;
     auto groups = Resources::Load<PhonemesGroupsList>(PhonemesGroupsList::Path);
     if (!profile || !groups || groups->m_items.empty()) return 1;
     const auto last = static_cast<std::int32_t>(groups->m_items.size()) - 1;

@@ -2,13 +2,15 @@
 
 #include "app/Analytics.h"
 #include "app/SceneLoader.h"
-#include "backend/AccountNavigator.h"
+#include "platform/core/Installed.h"
 #include "platform/core/Log.h"
 #include "platform/core/PersistentService.h"
 #include "platform/core/Scene.h"
 #include "platform/core/SceneManager.h"
 #include "platform/core/Time.h"
 #include "platform/io/SettingsStore.h"
+#include "progression/ILevelSequence.h"
+#include "progression/IRewardPresenter.h"
 #include "progression/ProgressionAccount.h"
 #include "progression/Random.h"
 #include "progression/TutorialData.h"
@@ -38,6 +40,18 @@ void GoToHub() {
     SceneLoader::LoadScene("Skate", true);
 }
 
+bool SequenceStarted() {
+    const ILevelSequence* sequence = Installed<ILevelSequence>::Get();
+    return sequence && sequence->HasStarted();
+}
+
+void ShowAvatarTransition() {
+    if (IRewardPresenter* presenter = Installed<IRewardPresenter>::Get())
+        presenter->ShowAvatarTransition();
+    else
+        GoToHub();
+}
+
 } // namespace
 
 LevelSession* LevelSession::Instance() {
@@ -54,11 +68,6 @@ const std::vector<std::string>& LevelSession::cancelOnScenes() {
 }
 
 void LevelSession::Awake() {
-    // The account's profile change cancels a running level.
-    AccountNavigator::cancelRunningLevel = [] {
-        LevelSession* session = PersistentService<LevelSession>::Existing();
-        if (session && session->IsRunning()) session->EndSession(true, -1);
-    };
     _sceneLoaded = SceneManager::sceneLoaded().Subscribe(
         [this](Scene& scene, LoadSceneMode mode) { OnSceneLoaded(scene, mode); });
 }
@@ -153,7 +162,7 @@ void LevelSession::EndSession(bool cancelled, std::int32_t durationScore) {
     if (_timer > 0) {
         if (ILevelSessionBackend* backend = ProfileBackend()) {
             account.AddReadAloneSession();
-            const bool allowRewards = !cancelled && !sequenceStarted();
+            const bool allowRewards = !cancelled && !SequenceStarted();
             m_waitForRewards = allowRewards;
             LevelSessionReport report;
             report.sessionId = _levelSessionId;
@@ -181,12 +190,7 @@ void LevelSession::EndSession(bool cancelled, std::int32_t durationScore) {
             return;
         }
     }
-    if (!cancelled && !m_waitForRewards && !sequenceStarted()) {
-        if (showAvatarTransition)
-            showAvatarTransition();
-        else
-            GoToHub();
-    }
+    if (!cancelled && !m_waitForRewards && !SequenceStarted()) ShowAvatarTransition();
     End.Invoke(cancelled);
 }
 
@@ -209,13 +213,14 @@ void LevelSession::OnUpdateLevelSessionCompleted(
         return;
     }
     if (!m_waitForRewards) return;
-    if (rewards->empty() && showAvatarTransition)
-        showAvatarTransition();
-    else if (!rewards->empty() && showRewards)
-        showRewards(*rewards);
+    m_waitForRewards = false;
+    IRewardPresenter* presenter = Installed<IRewardPresenter>::Get();
+    if (rewards->empty())
+        ShowAvatarTransition();
+    else if (presenter)
+        presenter->ShowRewards(*rewards);
     else
         GoToHub();
-    m_waitForRewards = false;
 }
 
 void LevelSession::GetNextLevelAndStartSession(bool firstLevel) {

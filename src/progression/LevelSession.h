@@ -16,8 +16,9 @@ namespace Quillane {
 class Scene;
 
 // Runs one level at a time: loads its scene, times it, records it on the backend, forwards the
-// child's mistakes (queued until the session id arrives), reports the end and hands the rewards on.
-// A process-wide service: the persistent object "LevelSession", made on first use.
+// child's mistakes (queued until the session id arrives), reports the end and hands the rewards to
+// the installed IRewardPresenter (none inside a sequence, ILevelSequence). A process-wide service: the
+// persistent object "LevelSession", made on first use.
 class LevelSession : public Component {
 public:
     static constexpr const char* NextLevelErrorText = "Veuillez vérifier votre connexion.";
@@ -26,12 +27,6 @@ public:
     static LevelSession* Instance();
     // The backend the sessions talk to (nullptr: the backend client's).
     static void SetBackend(std::shared_ptr<ILevelSessionBackend> backend);
-    // Whether the level sequencer has started a sequence (rewards then come with the sequence).
-    static inline std::function<bool()> sequenceStarted = [] { return false; };
-    // Shows the rewards of a level played alone; until the reward presentation exists, the hub.
-    static inline std::function<void(const ILevelSessionBackend::Rewards&)> showRewards;
-    // The avatar's short cheer towards the hub; until the reward presentation exists, the hub.
-    static inline std::function<void()> showAvatarTransition;
 
     Event<const std::string&> NextLevelError;
     Event<bool> End;

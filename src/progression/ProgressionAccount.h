@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 
 namespace Quillane {
 
@@ -12,6 +13,8 @@ public:
     virtual ~IProgressionAccount() = default;
     virtual bool IsGuest() const = 0;
     virtual bool HasCurrentProfile() const = 0;
+    // The current profile's backend id; nothing when none is current.
+    virtual std::optional<std::uint32_t> CurrentProfileId() const = 0;
     // The current profile's read-alone statistics.
     virtual int ReadAloneSessions() const = 0;
     virtual double ReadAloneLastSessionDiff() const = 0; // seconds since the last one

@@ -1,21 +1,32 @@
 #include "AppFixture.h"
 
 #include "app/Home.h"
-#include "app/MicrophonePermission.h"
 #include "app/SceneLabel.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Installed.h"
 #include "platform/gui/RectTransform.h"
 #include "platform/headless/HeadlessPlatform.h"
+#include "platform/io/IMicrophonePermission.h"
 
 #include <memory>
 
 namespace Quillane {
 namespace {
 
+// The platform's answer to the microphone question, as the test sets it.
+class FakeMicrophonePermission final : public IMicrophonePermission {
+public:
+    explicit FakeMicrophonePermission(bool granted) : _granted(granted) {}
+    bool Request() override { return _granted; }
+
+private:
+    bool _granted;
+};
+
 class HomeTest : public AppFixture {
 protected:
     void TearDown() override {
-        MicrophonePermission::request = [] { return true; };
+        Installed<IMicrophonePermission>::Install(nullptr);
         AppFixture::TearDown();
     }
     Home& OpenHome() {
@@ -57,7 +68,7 @@ TEST_F(HomeTest, OpensOnThePageTheAccountStateChooses) {
 TEST_F(HomeTest, ReportsTheVisitAndTheMicrophoneAnswer) {
     for (bool granted : {true, false}) {
         events.clear();
-        MicrophonePermission::request = [granted] { return granted; };
+        Installed<IMicrophonePermission>::Install(std::make_shared<FakeMicrophonePermission>(granted));
         OpenHome();
         const auto names = EventNames();
         EXPECT_NE(

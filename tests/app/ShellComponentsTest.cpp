@@ -3,10 +3,12 @@
 #include "app/ActivationOnAwakeSetter.h"
 #include "app/AppVersion.h"
 #include "app/FullScreenScaler.h"
+#include "app/ILibraryCache.h"
 #include "app/LowMemoryTrigger.h"
 #include "app/SceneLabel.h"
 #include "platform/core/Application.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Installed.h"
 #include "platform/core/LogCapture.h"
 #include "platform/gui/RectTransform.h"
 #include "platform/gui/Text.h"
@@ -31,17 +33,24 @@ TEST(FullScreenScaler, GrowsOnlyOnScreensWiderThanItsRatio) {
             << c.width << "x" << c.height;
 }
 
+// The library's caches, recording each release.
+class FakeLibraryCache final : public ILibraryCache {
+public:
+    std::vector<bool> releases;
+    void Release(bool libraryHomeActive) override { releases.push_back(libraryHomeActive); }
+};
+
 class ShellComponentsTest : public AppFixture {
 protected:
     void TearDown() override {
-        LowMemoryTrigger::releaseLibrary = nullptr;
+        Installed<ILibraryCache>::Install(nullptr);
         AppFixture::TearDown();
     }
 };
 
 TEST_F(ShellComponentsTest, LowMemoryReleasesTheLibraryUnlessItsHomeIsShown) {
-    std::vector<bool> releases;
-    LowMemoryTrigger::releaseLibrary = [&](bool libraryHomeActive) { releases.push_back(libraryHomeActive); };
+    auto library = std::make_shared<FakeLibraryCache>();
+    Installed<ILibraryCache>::Install(library);
     Step(); // the trigger subscribes at start
     for (auto scene : {SceneLabel::LibraryHome, SceneLabel::Terrier}) {
         SceneManager::LoadScene(scene);
@@ -49,10 +58,10 @@ TEST_F(ShellComponentsTest, LowMemoryReleasesTheLibraryUnlessItsHomeIsShown) {
         engine.NotifyLowMemory();
         EXPECT_TRUE(log.Contains("LOW MEMORY")) << scene;
     }
-    EXPECT_EQ(releases, (std::vector<bool>{true, false}));
-    LowMemoryTrigger::releaseLibrary = nullptr;
+    EXPECT_EQ(library->releases, (std::vector<bool>{true, false}));
+    Installed<ILibraryCache>::Install(nullptr);
     engine.NotifyLowMemory(); // without a library manager: only the log and the unused assets
-    EXPECT_EQ(releases.size(), 2u);
+    EXPECT_EQ(library->releases.size(), 2u);
 }
 
 TEST_F(ShellComponentsTest, QuitIsReported) {

@@ -1,8 +1,10 @@
 #pragma once
 
 #include "../progression/FakeLevelSessionBackend.h"
+#include "../progression/FakeRewardPresenter.h"
 #include "../progression/ProgressionFixture.h"
 
+#include "platform/core/Installed.h"
 #include "platform/core/SceneManager.h"
 #include "platform/headless/HeadlessPlatform.h"
 #include "platform/render/Camera.h"
@@ -50,15 +52,14 @@ protected:
                 std::filesystem::copy_file(entry.path(), content / folder / entry.path().filename());
         LevelData::ResetCache();
     }
-    // A signed-in profile whose level session talks to a fake backend; the hub's return is counted.
+    // A signed-in profile whose level session talks to a fake backend; the ends of levels are counted.
     void UseFakeLevelSession(ELevelType type) {
         _type = type;
         account = std::make_shared<FakeAccount>();
         ProgressionAccount::SetProvider(account);
         backend = std::make_shared<FakeLevelSessionBackend>();
         LevelSession::SetBackend(backend);
-        LevelSession::showAvatarTransition = [this] { ++hubReturns; };
-        LevelSession::showRewards = [this](const ILevelSessionBackend::Rewards&) { ++hubReturns; };
+        Installed<IRewardPresenter>::Install(levelEnds);
     }
     // A headless platform of that size in place of the one before.
     void UseScreen(int width, int height) {
@@ -69,8 +70,7 @@ protected:
     void TearDown() override {
         platform.reset();
         LevelSession::SetBackend(nullptr);
-        LevelSession::showAvatarTransition = nullptr;
-        LevelSession::showRewards = nullptr;
+        Installed<IRewardPresenter>::Install(nullptr);
         ProgressionFixture::TearDown();
     }
     // A level record of the activity's folder (and its index lists it).
@@ -113,7 +113,8 @@ protected:
     std::shared_ptr<FakeAccount> account;
     std::shared_ptr<FakeLevelSessionBackend> backend;
     std::unique_ptr<HeadlessPlatform> platform;
-    int hubReturns = 0;
+    // Each end of a level, with or without rewards.
+    std::shared_ptr<FakeRewardPresenter> levelEnds = std::make_shared<FakeRewardPresenter>();
 
 private:
     ELevelType _type = ELevelType::Memory;

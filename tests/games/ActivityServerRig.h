@@ -3,12 +3,19 @@
 #include "BackendRig.h"
 #include "ServerProcess.h"
 
+#include "app/Loading.h"
+#include "app/SceneLabel.h"
+#include "backend/Profile.h"
+#include "platform/core/Installed.h"
+#include "platform/core/SceneManager.h"
 #include "platform/io/Resources.h"
 #include "progression/LevelData.h"
 #include "progression/LevelSession.h"
+#include "rewards/InventoryRewardPresenter.h"
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -16,7 +23,9 @@
 namespace Quillane {
 
 // A signed-in child on a device of its own against the real quillane-server (a fresh database, the
-// built content), for playing an activity to its end and reading back what the server kept.
+// built content), for playing an activity to its end and reading back what the server kept. A level's
+// end goes as in the game: the rewards into the child's inventory, then the hub through the loading
+// screen (both scenes empty here).
 class ActivityServerRig {
 public:
     using Rows = std::vector<std::vector<std::string>>;
@@ -53,14 +62,29 @@ public:
         }
         rig.account().SetCurrentProfile(child, false);
         rig.PumpUntilIdle();
-        LevelSession::showAvatarTransition = [this] { ++hubReturns; };
-        LevelSession::showRewards = [this](const ILevelSessionBackend::Rewards&) { ++hubReturns; };
+        for (auto name : {SceneLabel::Skate, SceneLabel::Loading})
+            SceneManager::RegisterScene(std::string(name), [](Scene&) {});
+        Loading::sceneToLoad.clear();
+        Installed<IRewardPresenter>::Install(std::make_shared<InventoryRewardPresenter>());
     }
     ~ActivityServerRig() {
-        LevelSession::showAvatarTransition = nullptr;
-        LevelSession::showRewards = nullptr;
+        Installed<IRewardPresenter>::Install(nullptr);
+        Loading::sceneToLoad.clear();
     }
     bool ready() const { return child != nullptr; }
+    // Whether the end of the level has sent the child back to the hub.
+    bool BackToTheHub() const { return Loading::sceneToLoad == SceneLabel::Skate; }
+
+    // The fruit the server granted and keeps is the fruit the child now holds (and there is some).
+    void ExpectTheGrantedFruitHeld() const {
+        std::map<EConsumableType, std::int32_t> granted;
+        for (const auto& row : Query("SELECT item_id, quantity FROM inventory_items WHERE item_type = "
+                                     "'consumable' AND profile_id = " +
+                                     std::to_string(child->ID)))
+            granted[static_cast<EConsumableType>(std::stoi(row[0]))] = std::stoi(row[1]);
+        EXPECT_FALSE(granted.empty());
+        EXPECT_EQ(child->Inventory().Consumables(), granted);
+    }
 
     // Rows of a query on the server's database, each as its columns' texts.
     Rows Query(const std::string& sql) const { return server.Query(sql); }
@@ -96,7 +120,6 @@ public:
     Testing::ServerProcess server;
     Testing::BackendRig rig;
     std::shared_ptr<Profile> child;
-    int hubReturns = 0;
 };
 
 } // namespace Quillane

@@ -1,6 +1,8 @@
 #include "ProgressionFixture.h"
 
+#include "platform/core/Installed.h"
 #include "progression/HangmanLevel.h"
+#include "progression/IDashboardProfile.h"
 #include "progression/LevelArgument.h"
 #include "progression/LevelHelper.h"
 #include "progression/ReadAloneData.h"
@@ -196,6 +198,16 @@ TEST_F(LevelCatalogueTest, GuestLevelsAreTheSixWelcomingLevelsInOrder) {
 }
 
 // The phoneme score of "ch" in a group whose levels 1 and 2 train it and level 3 does not.
+// The dashboard showing one child's progress record.
+class FakeDashboard final : public IDashboardProfile {
+public:
+    explicit FakeDashboard(QuillaneAPI::APIProfile profile) : _profile(std::move(profile)) {}
+    std::optional<QuillaneAPI::APIProfile> CurrentProfileProgress() const override { return _profile; }
+
+private:
+    QuillaneAPI::APIProfile _profile;
+};
+
 class PhonemeScoreTest : public ProgressionFixture {
 protected:
     void SetUp() override {
@@ -208,7 +220,7 @@ protected:
         Write("GameData/Hangman/Han_0003.json", R"({"m_phonemes": ["v"]})");
     }
     void TearDown() override {
-        LevelHelper::dashboardProfile = nullptr;
+        Installed<IDashboardProfile>::Install(nullptr);
         ProgressionFixture::TearDown();
     }
     void Scores(std::int32_t group, std::vector<std::pair<std::int32_t, float>> scores) {
@@ -216,7 +228,7 @@ protected:
         profile.currentPhonemesGroup = group;
         for (auto [index, score] : scores)
             profile.levels.push_back({2, index, score, ""});
-        LevelHelper::dashboardProfile = [profile] { return profile; };
+        Installed<IDashboardProfile>::Install(std::make_shared<FakeDashboard>(profile));
     }
 };
 
@@ -245,7 +257,7 @@ TEST_F(PhonemeScoreTest, UnplayedLevelsCountAndMissingOnesGiveOne) {
     EXPECT_FLOAT_EQ(LevelHelper::GetPhonemeScore("ch"), 0.9f);
     Scores(0, {{1, 0.9f}});
     EXPECT_FLOAT_EQ(LevelHelper::GetPhonemeScore("ch"), 1.0f);
-    LevelHelper::dashboardProfile = nullptr;
+    Installed<IDashboardProfile>::Install(nullptr); // no dashboard
     EXPECT_FLOAT_EQ(LevelHelper::GetPhonemeScore("ch"), 1.0f);
 }
 

@@ -1,16 +1,27 @@
 #include "FakeLevelSessionBackend.h"
+#include "FakeRewardPresenter.h"
 #include "ProgressionFixture.h"
 
 #include "app/Analytics.h"
 #include "backend/AccountNavigator.h"
+#include "platform/core/Installed.h"
 #include "platform/core/Scene.h"
 #include "platform/core/SceneManager.h"
+#include "progression/ILevelSequence.h"
 #include "progression/LevelSession.h"
+#include "progression/RunningLevelSession.h"
 
 #include <optional>
 
 namespace Quillane {
 namespace {
+
+// A level sequence the test starts.
+class FakeLevelSequence final : public ILevelSequence {
+public:
+    bool started = false;
+    bool HasStarted() const override { return started; }
+};
 
 class LevelSessionTest : public ProgressionFixture {
 protected:
@@ -25,19 +36,16 @@ protected:
         ProgressionAccount::SetProvider(account);
         backend = std::make_shared<FakeLevelSessionBackend>();
         LevelSession::SetBackend(backend);
-        LevelSession::sequenceStarted = [this] { return sequence; };
-        LevelSession::showAvatarTransition = [this] { ++avatarTransitions; };
-        LevelSession::showRewards = [this](const ILevelSessionBackend::Rewards& r) {
-            shownRewards.push_back(r);
-        };
+        Installed<ILevelSequence>::Install(sequence);
+        Installed<IRewardPresenter>::Install(presenter);
         Analytics::Instance().tracked.Subscribe([this](const AnalyticsEvent& e) { events.push_back(e); });
         session = LevelSession::Instance();
     }
     void TearDown() override {
         LevelSession::SetBackend(nullptr);
-        LevelSession::sequenceStarted = [] { return false; };
-        LevelSession::showAvatarTransition = nullptr;
-        LevelSession::showRewards = nullptr;
+        Installed<ILevelSequence>::Install(nullptr);
+        Installed<IRewardPresenter>::Install(nullptr);
+        Installed<IRunningLevel>::Install(nullptr);
         ProgressionFixture::TearDown();
     }
     std::vector<std::string> EventNames() const {
@@ -50,9 +58,8 @@ protected:
     std::shared_ptr<FakeAccount> account;
     std::shared_ptr<FakeLevelSessionBackend> backend;
     LevelSession* session = nullptr;
-    bool sequence = false;
-    int avatarTransitions = 0;
-    std::vector<ILevelSessionBackend::Rewards> shownRewards;
+    std::shared_ptr<FakeLevelSequence> sequence = std::make_shared<FakeLevelSequence>();
+    std::shared_ptr<FakeRewardPresenter> presenter = std::make_shared<FakeRewardPresenter>();
     std::vector<std::string> built;
     std::vector<AnalyticsEvent> events;
 };
@@ -122,7 +129,7 @@ TEST_F(LevelSessionTest, ASecondStartCancelsTheRunningLevelAndStartsNothing) {
     ASSERT_EQ(backend->reports.size(), 1u);
     EXPECT_TRUE(backend->reports[0].cancelled);
     EXPECT_FALSE(backend->reports[0].allowRewards);
-    EXPECT_EQ(avatarTransitions, 0);
+    EXPECT_EQ(presenter->avatarTransitions, 0);
 }
 
 TEST_F(LevelSessionTest, MenusAndTheHubCancelARunningLevelItsOwnSceneDoesNot) {
@@ -141,22 +148,24 @@ TEST_F(LevelSessionTest, MenusAndTheHubCancelARunningLevelItsOwnSceneDoesNot) {
 TEST_F(LevelSessionTest, AProfileChangeCancelsARunningLevel) {
     session->StartSession(ELevelType::Hangman, 6);
     Step(10);
-    AccountNavigator::cancelRunningLevel();
+    Installed<IRunningLevel>::Install(std::make_shared<RunningLevelSession>());
+    AccountNavigator navigator;
+    navigator.CancelRunningLevel();
     EXPECT_FALSE(session->IsRunning());
     ASSERT_EQ(backend->reports.size(), 1u);
     EXPECT_TRUE(backend->reports[0].cancelled);
-    AccountNavigator::cancelRunningLevel(); // nothing runs: nothing is reported
+    navigator.CancelRunningLevel(); // nothing runs: nothing is reported
     EXPECT_EQ(backend->reports.size(), 1u);
 }
 
 TEST_F(LevelSessionTest, InsideASequenceNoRewardsAreAskedAndNoTransitionStarts) {
-    sequence = true;
+    sequence->started = true;
     session->StartSession(ELevelType::Hangman, 6);
     Step(10);
     session->EndSession(false, -1);
     EXPECT_FALSE(backend->reports.back().allowRewards);
     EXPECT_FALSE(session->waitsForRewards());
-    EXPECT_EQ(avatarTransitions, 0);
+    EXPECT_EQ(presenter->avatarTransitions, 0);
 }
 
 TEST_F(LevelSessionTest, RewardsOfALevelPlayedAloneAreHandedOn) {
@@ -164,10 +173,10 @@ TEST_F(LevelSessionTest, RewardsOfALevelPlayedAloneAreHandedOn) {
     Step(10);
     session->EndSession(false, -1);
     EXPECT_TRUE(session->waitsForRewards());
-    EXPECT_EQ(avatarTransitions, 0);
+    EXPECT_EQ(presenter->avatarTransitions, 0);
     backend->pendingUpdate(ILevelSessionBackend::Rewards{{"consumable", 3, 2}});
-    ASSERT_EQ(shownRewards.size(), 1u);
-    EXPECT_EQ(shownRewards[0][0].quantity, 2u);
+    ASSERT_EQ(presenter->shown.size(), 1u);
+    EXPECT_EQ(presenter->shown[0][0].quantity, 2u);
     EXPECT_FALSE(session->waitsForRewards());
     EXPECT_EQ(account->readAloneSessions, 1);
 }
@@ -179,7 +188,7 @@ TEST_F(LevelSessionTest, AFailedEndReportReturnsToTheHub) {
     backend->pendingUpdate(std::nullopt);
     Step(5);
     EXPECT_TRUE(std::find(built.begin(), built.end(), "Loading") != built.end());
-    EXPECT_TRUE(shownRewards.empty());
+    EXPECT_TRUE(presenter->shown.empty());
 }
 
 TEST_F(LevelSessionTest, AGuestLevelCallsNoBackendAndStartsTheNextGuestLevel) {

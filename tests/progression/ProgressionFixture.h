@@ -12,6 +12,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <random>
 #include <string>
 
@@ -62,6 +63,7 @@ class FakeAccount : public IProgressionAccount {
 public:
     bool guest = false;
     bool profile = true;
+    std::uint32_t profileId = 1;
     int readAloneSessions = 0;
     double lastSessionDiff = 0;
     int guestProgress = 0;
@@ -69,6 +71,9 @@ public:
 
     bool IsGuest() const override { return guest; }
     bool HasCurrentProfile() const override { return profile; }
+    std::optional<std::uint32_t> CurrentProfileId() const override {
+        return profile ? std::optional(profileId) : std::nullopt;
+    }
     int ReadAloneSessions() const override { return readAloneSessions; }
     double ReadAloneLastSessionDiff() const override { return lastSessionDiff; }
     void AddReadAloneSession() override { ++readAloneSessions; }

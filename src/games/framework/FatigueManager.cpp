@@ -4,6 +4,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
+#include "progression/ProgressionAccount.h"
 #include "progression/Random.h"
 
 namespace Quillane {
@@ -13,7 +14,7 @@ bool FatigueManager::IsTired() const {
 }
 
 void FatigueManager::Start() {
-    const std::optional<int> profile = currentProfile();
+    const std::optional<std::uint32_t> profile = ProgressionAccount::Get().CurrentProfileId();
     if (profile != _lastProfile || !_lastProfile) {
         _lastProfile = profile;
         _startTime = Time::realtimeSinceStartup();

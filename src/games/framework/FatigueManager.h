@@ -3,6 +3,7 @@
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -24,8 +25,6 @@ public:
     Ref<AudioSource> avatarAudio;
     // Sets the avatar animator's "tired" parameter.
     std::function<void(bool)> setTired;
-    // The current profile's id, nothing when none is current.
-    static inline std::function<std::optional<int>()> currentProfile = [] { return std::nullopt; };
 
     bool IsTired() const;
     // Seconds since the application started at which the clock last restarted (process-wide).
@@ -38,7 +37,7 @@ protected:
 private:
     void Check(bool tired);
 
-    std::optional<int> _lastProfile;
+    std::optional<std::uint32_t> _lastProfile;
     bool _previousStateWasTired = false;
 };
 

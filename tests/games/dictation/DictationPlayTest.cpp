@@ -30,7 +30,7 @@ TEST_F(DictationPlayTest, AWholeLevelIsPlayedByTapsAndDragsWithOneWrongPeaPerWor
     EXPECT_EQ(report.durationScore, report.duration);
     EXPECT_FALSE(LevelSession::Instance()->IsRunning());
     backend->pendingUpdate(ILevelSessionBackend::Rewards{});
-    EXPECT_EQ(hubReturns, 1);
+    EXPECT_EQ(levelEnds->ends(), 1);
 }
 
 } // namespace

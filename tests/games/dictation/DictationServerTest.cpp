@@ -1,5 +1,6 @@
 // A dictation level played by a signed-in child against the real quillane-server: the server keeps
-// the level session, each mistake with its step, time and text, and the end report with its durations.
+// the level session, each mistake with its step, time and text, and the end report with its durations;
+// the rewards it grants reach the child's inventory.
 
 #include "../ActivityServerRig.h"
 #include "DictationPlayer.h"
@@ -25,7 +26,8 @@ TEST(DictationServerTest, TheServerRecordsTheLevelSessionItsMistakesAndItsEnd) {
     const std::vector<std::string> errors = player.PlayLevel();
     ASSERT_FALSE(errors.empty());
     ASSERT_TRUE(server.rig.PumpUntilIdle());
-    EXPECT_EQ(server.hubReturns, 1); // the end report's answer came back
+    EXPECT_TRUE(server.BackToTheHub()); // the end report's answer came back
+    server.ExpectTheGrantedFruitHeld();
     std::vector<std::uint32_t> steps(errors.size());
     for (std::size_t i = 0; i < steps.size(); ++i)
         steps[i] = static_cast<std::uint32_t>(i); // one mistake per word

@@ -1,4 +1,5 @@
 #include "../../progression/FakeLevelSessionBackend.h"
+#include "../../progression/FakeRewardPresenter.h"
 #include "../../progression/ProgressionFixture.h"
 
 #include "app/Analytics.h"
@@ -22,6 +23,7 @@
 #include "games/framework/WritingLettersMiniGame.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Installed.h"
 #include "platform/core/Scene.h"
 #include "platform/core/SceneManager.h"
 #include "platform/core/Transform.h"
@@ -127,14 +129,14 @@ protected:
         ProgressionAccount::SetProvider(account);
         backend = std::make_shared<FakeLevelSessionBackend>();
         LevelSession::SetBackend(backend);
-        LevelSession::showAvatarTransition = [] {};
+        Installed<IRewardPresenter>::Install(std::make_shared<FakeRewardPresenter>());
         Analytics::Instance().tracked.Subscribe([this](const AnalyticsEvent& e) { events.push_back(e); });
         Loading::sceneToLoad.clear();
     }
     void TearDown() override {
         LocallyLoadedLevels::ResetData();
         LevelSession::SetBackend(nullptr);
-        LevelSession::showAvatarTransition = nullptr;
+        Installed<IRewardPresenter>::Install(nullptr);
         ProgressionFixture::TearDown();
     }
     MiniGameActivity Cartridge() {

@@ -25,7 +25,8 @@ TEST(MemoryServerTest, TheServerRecordsEachRoundsMistakeAndTheEnd) {
     const auto mistakes = player.PlayLevel();
     ASSERT_EQ(mistakes.size(), 4u);
     ASSERT_TRUE(server.rig.PumpUntilIdle());
-    EXPECT_EQ(server.hubReturns, 1);
+    EXPECT_TRUE(server.BackToTheHub());
+    server.ExpectTheGrantedFruitHeld();
     std::vector<std::string> texts;
     std::vector<std::uint32_t> steps;
     for (const auto& mistake : mistakes) {

@@ -1,0 +1,56 @@
+#include "rewards/RewardsHelper.h"
+#include "backend/CustomizationId.h"
+#include "backend/Inventory.h"
+#include "backend/Profile.h"
+
+#include <gtest/gtest.h>
+
+namespace Quillane {
+namespace {
+
+using QuillaneAPI::RewardInfo;
+
+TEST(RewardsHelper, EachKindOfRewardReachesTheInventoryAndTheScreenOnce) {
+    const auto profile = Profile::Create(4, "Léa", 5);
+    Inventory& inventory = profile->Inventory();
+    inventory.UpdateConsumable(EConsumableType::Cherry, 1);
+    inventory.UpdateCollectable(ECollectableType::Star, 3);
+    const SkinTuple piece{ESkinSetType::BabaYaga, ESkinItemTarget::Head};
+    ASSERT_FALSE(inventory.IsCustomizationUnlocked(piece.skinSetType, piece.skinItemTarget));
+
+    const UnlockedRewards unlocked = RewardsHelper::ApplyRewardTypesBehaviour(
+        {
+            {"consumable", static_cast<std::uint32_t>(EConsumableType::Cherry), 2},
+            {"consumable", static_cast<std::uint32_t>(EConsumableType::Cherry), 1}, // summed, not replaced
+            {"consumable", static_cast<std::uint32_t>(EConsumableType::Apple), 1},
+            {"collectable", static_cast<std::uint32_t>(ECollectableType::Star), 5}, // stars are the backend's
+            {"customization", CustomizationId::Encode(piece), 1},
+            {"customization", CustomizationId::BASE + 99 * 100 + 99, 1},          // no such piece
+            {"Consumable", static_cast<std::uint32_t>(EConsumableType::Plum), 1}, // types are exact
+            {"fruit", static_cast<std::uint32_t>(EConsumableType::Plum), 1},
+        },
+        inventory);
+
+    EXPECT_EQ(inventory.GetQuantity(EConsumableType::Cherry), 4);
+    EXPECT_EQ(inventory.GetQuantity(EConsumableType::Apple), 1);
+    EXPECT_EQ(inventory.GetQuantity(EConsumableType::Plum), 0);
+    EXPECT_EQ(inventory.Collectables().at(ECollectableType::Star), 3);
+    EXPECT_TRUE(inventory.IsCustomizationUnlocked(piece.skinSetType, piece.skinItemTarget));
+
+    EXPECT_EQ(unlocked.consumables, (std::map<EConsumableType, std::uint32_t>{{EConsumableType::Cherry, 3},
+                                                                              {EConsumableType::Apple, 1}}));
+    EXPECT_TRUE(unlocked.collectables.empty());
+    EXPECT_EQ(unlocked.customizations, std::vector<SkinTuple>{piece});
+}
+
+TEST(RewardsHelper, OnlyStarsOrNothingUnlockNothing) {
+    const auto profile = Profile::Create(4, "Léa", 5);
+    EXPECT_TRUE(RewardsHelper::ApplyRewardTypesBehaviour({}, profile->Inventory()).empty());
+    EXPECT_TRUE(
+        RewardsHelper::ApplyRewardTypesBehaviour(
+            {{"collectable", static_cast<std::uint32_t>(ECollectableType::Star), 1}}, profile->Inventory())
+            .empty());
+}
+
+} // namespace
+} // namespace Quillane
