@@ -5,6 +5,7 @@
 #include "app/SceneLabel.h"
 #include "app/SplashScene.h"
 #include "app/WelcomeScene.h"
+#include "games/decoding/DecodageScene.h"
 #include "games/dictation/HangmanScene.h"
 #include "games/memory/MemoryScene.h"
 #include "screens/AccountHomeScene.h"
@@ -31,7 +32,7 @@ const std::vector<SceneEntry>& SceneTable() {
         {S::Loading, &BuildLoadingScene},
         Placeholder(S::LevelMenu, "Les niveaux"),
         Placeholder(S::AlphabeticPrinciple, "Les lettres"),
-        Placeholder(S::Decodage, "Les syllabes"),
+        {S::Decodage, &BuildDecodageScene},
         {S::Hangman, &BuildHangmanScene},
         {S::Memory, &BuildMemoryScene},
         Placeholder(S::Paint, "Dessin"),

@@ -3,6 +3,7 @@
 #include "../progression/FakeLevelSessionBackend.h"
 #include "../progression/FakeRewardPresenter.h"
 #include "../progression/ProgressionFixture.h"
+#include "ActivityPlayer.h"
 
 #include "platform/core/Installed.h"
 #include "platform/core/SceneManager.h"
@@ -83,16 +84,6 @@ protected:
         platform->Step();
         if (backend->pendingCreate) backend->pendingCreate(77);
     }
-    // Steps frames of dt until the predicate holds; false when it did not within `seconds`.
-    bool StepUntil(const std::function<bool()>& done, double seconds = 30, double dt = 1.0 / 30) {
-        for (double t = 0; t < seconds; t += dt) {
-            if (done()) return true;
-            platform->Step(dt);
-        }
-        return done();
-    }
-    Vector2 Screen(Vector3 world) const { return Camera::main()->WorldToScreenPoint(world).xy(); }
-    void TapWorld(Vector3 world) { platform->Tap(Screen(world)); }
     // Keeps a frame under build/screenshots/ for people to look at.
     Texture Shoot(const std::string& name) {
         platform->Step();
@@ -104,8 +95,8 @@ protected:
     }
     // Whether a world rectangle lies wholly on the screen.
     bool OnScreen(const Rect& world) const {
-        const Vector2 low = Screen({world.xMin(), world.yMin(), 0});
-        const Vector2 high = Screen({world.xMax(), world.yMax(), 0});
+        const Vector2 low = ActivityPlayer::Screen({world.xMin(), world.yMin(), 0});
+        const Vector2 high = ActivityPlayer::Screen({world.xMax(), world.yMax(), 0});
         return low.x >= 0 && low.y >= 0 && high.x <= static_cast<float>(platform->renderer().outputWidth()) &&
                high.y <= static_cast<float>(platform->renderer().outputHeight());
     }

@@ -8,29 +8,15 @@
 #include "progression/LevelData.h"
 #include "progression/MemoryData.h"
 
-#include <gtest/gtest.h>
+#include "../ContentCheck.h"
 
-#include <filesystem>
 #include <map>
 #include <set>
 
 namespace Quillane {
 namespace {
 
-bool Exists(const std::string& path, std::initializer_list<const char*> extensions) {
-    for (const char* extension : extensions)
-        if (Resources::IsValidPath(path) && std::filesystem::exists(Resources::root() / (path + extension)))
-            return true;
-    return false;
-}
-
-class MemoryContentTest : public ::testing::Test {
-protected:
-    static void SetUpTestSuite() {
-        Resources::SetRoot(QUILLANE_TEST_CONTENT_DIR);
-        LevelData::ResetCache();
-    }
-};
+using MemoryContentTest = BuiltContentCheck;
 
 TEST_F(MemoryContentTest, EveryLevelOffersThreePairsOfOneGraphemeInEachWriting) {
     const auto [found, ids] = LevelData::GetLevelIndexes(ELevelType::Memory);
@@ -59,13 +45,13 @@ TEST_F(MemoryContentTest, TheSceneNamesOnlyWhatExists) {
     const auto layout = Resources::Load<MemoryLayout>(MemoryLayout::PATH);
     ASSERT_TRUE(layout);
     for (const std::string& picture : layout->Pictures())
-        EXPECT_TRUE(Exists(picture, {".svg", ".png"})) << picture;
+        EXPECT_TRUE(ContentExists(picture, {".svg", ".png"})) << picture;
     for (const char* bite : {"UI/Memory/card_front_bite1", "UI/Memory/card_front_bite2"})
-        EXPECT_TRUE(Exists(bite, {".svg"})) << bite;
+        EXPECT_TRUE(ContentExists(bite, {".svg"})) << bite;
     AnimResources::RegisterLoaders();
     const auto controller = Resources::Load<AnimatorController>(layout->panel.frontAnimator);
     ASSERT_TRUE(controller);
-    EXPECT_TRUE(Exists("GameSounds/Avatar/Memory/consigne_memory", {".wav"}));
+    EXPECT_TRUE(ContentExists("GameSounds/Avatar/Memory/consigne_memory", {".wav"}));
     EXPECT_NE(layout->printFont, layout->handFont);
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "../ActivityPlayer.h"
+
 #include "games/framework/QuestProgressJaugeView.h"
 #include "games/memory/MemoryCard.h"
 #include "games/memory/MemoryGameManager.h"
@@ -18,21 +20,10 @@
 namespace Quillane {
 
 // Plays the memory scene as a child would, with the headless platform's scripted pointer.
-class MemoryPlayer {
+class MemoryPlayer : public ActivityPlayer {
 public:
-    explicit MemoryPlayer(HeadlessPlatform& platform) : _platform(platform) {}
+    using ActivityPlayer::ActivityPlayer;
 
-    // Runs between frames (the server tests wait on the sockets there).
-    std::function<void()> betweenFrames;
-
-    bool StepUntil(const std::function<bool()>& done, double seconds = 30, double dt = 1.0 / 30) {
-        for (double t = 0; t < seconds; t += dt) {
-            if (done()) return true;
-            if (betweenFrames) betweenFrames();
-            _platform.Step(dt);
-        }
-        return done();
-    }
     static MemoryGameManager* Manager() {
         GameObject* object = GameObject::Find("MemoryGameManager");
         return object ? object->GetComponent<MemoryGameManager>() : nullptr;
@@ -54,9 +45,7 @@ public:
     static bool SameFace(const MemoryCard& a, const MemoryCard& b) {
         return a.text() == b.text() && a.typeface() == b.typeface();
     }
-    void Tap(const MemoryCard& card) {
-        _platform.Tap(Camera::main()->WorldToScreenPoint(card.transform().position()).xy());
-    }
+    void Tap(const MemoryCard& card) { TapWorld(card.transform().position()); }
     // Waits until the cards take taps again.
     bool WaitForTaps(double seconds = 10) {
         return StepUntil([] { return Manager() && (Manager()->ended() || Manager()->canPress); }, seconds);
@@ -126,9 +115,6 @@ public:
         EXPECT_FLOAT_EQ(manager->m_progressDisplay->FillValue(), 1.0f);
         return mistakes;
     }
-
-private:
-    HeadlessPlatform& _platform;
 };
 
 } // namespace Quillane
