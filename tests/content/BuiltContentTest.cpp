@@ -5,7 +5,9 @@
 #include "voicegen/VoiceTable.h"
 #include "voicegen/WavFile.h"
 
+#include <algorithm>
 #include <boost/json.hpp>
+#include <cmath>
 #include <gtest/gtest.h>
 
 extern "C" {
@@ -30,6 +32,43 @@ std::vector<std::filesystem::path> FilesEndingWith(const std::filesystem::path& 
             files.push_back(it->path());
     }
     return files;
+}
+
+// The level of the samples relative to full scale, as sox stats reports "RMS lev dB".
+double RmsDb(const std::vector<std::int16_t>& samples) {
+    double sum = 0;
+    for (const std::int16_t sample : samples)
+        sum += static_cast<double>(sample) * sample;
+    const double rms = samples.empty() ? 0 : std::sqrt(sum / static_cast<double>(samples.size())) / 32768;
+    return rms > 0 ? 20 * std::log10(rms) : -200;
+}
+
+// How long the clip sounds: from its first to its last 10 ms within 30 dB of its loudest 10 ms.
+double SoundingSeconds(const Quillane::Tools::WavFile& wav) {
+    const std::size_t window = static_cast<std::size_t>(wav.sampleRate / 100);
+    std::vector<double> levels;
+    for (std::size_t at = 0; at + window <= wav.samples.size(); at += window)
+        levels.push_back(RmsDb({wav.samples.begin() + static_cast<long>(at),
+                                wav.samples.begin() + static_cast<long>(at + window)}));
+    if (levels.empty()) return 0;
+    const double loudest = *std::max_element(levels.begin(), levels.end());
+    const auto sounds = [&](double level) { return level > loudest - 30; };
+    const auto first = std::find_if(levels.begin(), levels.end(), sounds);
+    const auto last = std::find_if(levels.rbegin(), levels.rend(), sounds).base();
+    return static_cast<double>(last - first) * 0.01;
+}
+
+std::vector<Quillane::Tools::VoiceLine> EveryVoiceLine() {
+    std::vector<Quillane::Tools::VoiceLine> lines;
+    for (const auto& table : FilesEndingWith(SOURCES / "voice", "voices.tsv"))
+        for (auto& line : Quillane::Tools::VoiceTable::Load(table))
+            lines.push_back(std::move(line));
+    return lines;
+}
+
+Quillane::Tools::WavFile Clip(const std::string& clipPath) {
+    return Quillane::Tools::WavFile::Decode(AtomicFile::Read(CONTENT / (clipPath + ".wav")))
+        .value_or(Quillane::Tools::WavFile{});
 }
 
 } // namespace
@@ -86,6 +125,35 @@ TEST(BuiltContent, EveryVoiceLineHasItsClip) {
             EXPECT_EQ(wav->channels, 1) << line.clipPath;
             EXPECT_GT(wav->DurationSeconds(), 0.03) << line.clipPath;
             EXPECT_TRUE(std::filesystem::exists(CONTENT / (line.clipPath + ".words.json"))) << line.clipPath;
+        }
+}
+
+// No sound is a whisper and none startles: every clip within 3 dB of the set's median loudness.
+TEST(BuiltContent, EveryVoiceClipIsInOneLoudnessBand) {
+    std::vector<std::pair<double, std::string>> levels;
+    for (const auto& line : EveryVoiceLine())
+        levels.emplace_back(RmsDb(Clip(line.clipPath).samples), line.clipPath);
+    ASSERT_FALSE(levels.empty());
+    std::sort(levels.begin(), levels.end());
+    const double median = levels[levels.size() / 2].first;
+    for (const auto& [level, clip] : levels)
+        EXPECT_NEAR(level, median, 3.0) << clip << " against the median " << median << " dB";
+}
+
+// A child hears a consonant's sound, not a click: a stop comes with its schwa, a continuant is held.
+TEST(BuiltContent, ConsonantSoundsCanBeHeard) {
+    const struct {
+        std::vector<const char*> clips;
+        double shortest, longest; // seconds of sound
+    } kinds[] = {
+        {{"p", "t", "k", "b", "d", "g", "c", "q"}, 0.15, 0.35},
+        {{"f", "s", "ch", "v", "z", "j", "l", "m", "n", "r", "ph", "ss", "c_s", "s_z", "g_j"}, 0.3, 0.55},
+    };
+    for (const auto& kind : kinds)
+        for (const char* clip : kind.clips) {
+            const double seconds = SoundingSeconds(Clip(std::string("WorldWidePhonems/") + clip));
+            EXPECT_GE(seconds, kind.shortest) << clip;
+            EXPECT_LE(seconds, kind.longest) << clip;
         }
 }
 

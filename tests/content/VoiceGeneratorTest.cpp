@@ -2,6 +2,8 @@
 #include "ScratchDir.h"
 #include "common/AtomicFile.h"
 #include "voicegen/ClipPruner.h"
+#include "voicegen/LoudnessNormalizer.h"
+#include "voicegen/SoxCommand.h"
 #include "voicegen/WavFile.h"
 
 #include <boost/json.hpp>
@@ -127,6 +129,31 @@ TEST_F(VoiceGeneratorTest, PhonemeLinesGiveShortSoundsWithoutWords) {
     // vowel [a] is voiced (few crossings).
     EXPECT_GT(ZeroCrossingRate(Clip("WorldWidePhonems/ch")), 0.28);
     EXPECT_LT(ZeroCrossingRate(Clip("WorldWidePhonems/a")), 0.15);
+}
+
+TEST_F(VoiceGeneratorTest, AWhisperedConsonantAndALoudVowelComeOutAtTheSameLevel) {
+    // espeak-ng says [f] some 25 dB below [a]; the clips leave the build at the settings' level.
+    WriteTable("WorldWidePhonems/f\t[[f:f:]]\nWorldWidePhonems/a\t[[a]]\nGameSounds/phrase\tBravo, tu as "
+               "trouvé !\n");
+    Run();
+    const double target = Quillane::Tools::VoiceSettings{}.rmsDb;
+    for (const char* clip : {"WorldWidePhonems/f", "WorldWidePhonems/a", "GameSounds/phrase"}) {
+        const auto file = Content() / (std::string(clip) + ".wav");
+        EXPECT_NEAR(Quillane::Tools::LoudnessNormalizer::RmsDb(file), target, 0.2) << clip;
+        int loudest = 0;
+        for (const std::int16_t sample : Clip(clip).samples)
+            loudest = std::max(loudest, std::abs(static_cast<int>(sample)));
+        EXPECT_LT(loudest, 32767) << clip << " clips";
+    }
+}
+
+TEST(SoxCommandTest, AFailureSaysWhatSoxSaid) {
+    try {
+        Quillane::Tools::SoxCommand::Run({"/nonexistent/clip.wav", "-n", "stats"});
+        ADD_FAILURE() << "sox read a file that is not there";
+    } catch (const std::runtime_error& error) {
+        EXPECT_NE(std::string(error.what()).find("/nonexistent/clip.wav"), std::string::npos) << error.what();
+    }
 }
 
 TEST_F(VoiceGeneratorTest, ChangingOneLineRegeneratesOnlyThatClip) {

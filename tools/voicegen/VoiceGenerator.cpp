@@ -2,6 +2,7 @@
 
 #include "common/AtomicFile.h"
 #include "voicegen/ClipStamp.h"
+#include "voicegen/SoxCommand.h"
 #include "voicegen/SpeechClip.h"
 #include "voicegen/WavFile.h"
 
@@ -12,7 +13,8 @@ namespace Quillane::Tools {
 VoiceGenerator::VoiceGenerator(std::filesystem::path contentRoot, std::filesystem::path stampRoot,
                                SpeechSynthesizer& synthesizer)
     : _contentRoot(std::move(contentRoot)), _stampRoot(std::move(stampRoot)), _synthesizer(synthesizer),
-      _settingsKey(synthesizer.Settings().Key(synthesizer.EngineVersion())) {
+      _normalizer(synthesizer.Settings().rmsDb),
+      _settingsKey(synthesizer.Settings().Key(synthesizer.EngineVersion(), SoxCommand::Version())) {
 }
 
 std::filesystem::path VoiceGenerator::ClipFile(const VoiceLine& line, const char* extension) const {
@@ -34,7 +36,9 @@ void VoiceGenerator::Generate(const VoiceLine& line, const std::filesystem::path
     if (clip.Samples().empty())
         throw std::runtime_error(table.string() + ":" + std::to_string(line.lineNumber) + ": clip " +
                                  line.clipPath + " came out silent");
-    AtomicFile::Write(ClipFile(line, ".wav"), WavFile::Encode(clip.Samples(), clip.SampleRate()));
+    AtomicFile::Write(
+        ClipFile(line, ".wav"),
+        WavFile::Encode(_normalizer.Normalize(clip.Samples(), clip.SampleRate()), clip.SampleRate()));
     AtomicFile::Write(ClipFile(line, ".words.json"), clip.WordsJson());
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "voicegen/LoudnessNormalizer.h"
 #include "voicegen/SpeechSynthesizer.h"
 #include "voicegen/VoiceTable.h"
 
@@ -14,7 +15,8 @@ struct VoiceRunReport {
 };
 
 // Turns voice tables into clips: <content root>/<clip>.wav and <clip>.words.json, with a stamp per clip
-// under the stamp root. A clip whose stamp matches and whose files exist is left alone.
+// under the stamp root. Every clip is brought to the settings' loudness. A clip whose stamp matches and
+// whose files exist is left alone.
 class VoiceGenerator {
 public:
     VoiceGenerator(std::filesystem::path contentRoot, std::filesystem::path stampRoot,
@@ -32,6 +34,7 @@ private:
     std::filesystem::path _contentRoot;
     std::filesystem::path _stampRoot;
     SpeechSynthesizer& _synthesizer;
+    LoudnessNormalizer _normalizer;
     std::string _settingsKey;
 };
 
