@@ -1,6 +1,6 @@
 // Start-up: from process start to the first frame of "Home" drawn (headless, software renderer,
 // 1280 × 800), as a whole process and in-process (engine, scenes, platform, one frame).
-#include "composition/SceneTable.h"
+#include "composition/Composition.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/SceneManager.h"
@@ -68,14 +68,15 @@ struct BenchData {
     fs::path folder = fs::temp_directory_path() / ("quillane-bench-in-" + std::to_string(::getpid()));
 };
 
-// The same start inside this process: engine, scene list, offscreen platform, "Home" built and drawn once.
+// The same start inside this process: engine, the game composed, offscreen platform, "Home" built and drawn
+// once.
 void InProcessToFirstHomeFrame(benchmark::State& state) {
     ::setenv("SDL_VIDEODRIVER", "offscreen", 1);
     Quillane::Resources::SetRoot(QUILLANE_BENCH_CONTENT_DIR);
     const BenchData data;
     for (auto _ : state) {
         Quillane::Engine engine;
-        Quillane::RegisterScenes();
+        Quillane::ComposeGame();
         Quillane::HeadlessPlatform platform(engine, {1280, 800, QUILLANE_BENCH_CONTENT_DIR, 1, false});
         Quillane::SceneManager::LoadScene("Home");
         platform.Step();
@@ -89,7 +90,7 @@ void HomeFrame(benchmark::State& state) {
     Quillane::Resources::SetRoot(QUILLANE_BENCH_CONTENT_DIR);
     const BenchData data;
     Quillane::Engine engine;
-    Quillane::RegisterScenes();
+    Quillane::ComposeGame();
     Quillane::HeadlessPlatform platform(engine, {1280, 800, QUILLANE_BENCH_CONTENT_DIR, 1, false});
     Quillane::SceneManager::LoadScene("Home");
     platform.RunFrames(3);

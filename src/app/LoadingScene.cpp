@@ -3,7 +3,6 @@
 #include "app/AvatarsList.h"
 #include "app/Loading.h"
 #include "app/Palette.h"
-#include "app/ShellResources.h"
 #include "app/ShellUi.h"
 #include "platform/core/Scene.h"
 #include "platform/gui/Image.h"
@@ -37,7 +36,6 @@ void BuildLoadingScene(Scene& scene) {
     ShellUi::CreateLabel(canvas, "Caption", "Un instant, on prépare la suite…", 34, Palette::Night, {0, -250},
                          {900, 60});
 
-    RegisterShellResourceLoaders();
     auto& loading = canvas.gameObject().AddComponent<Loading>();
     loading.progress = fillRect;
     loading.m_avatar = avatar;

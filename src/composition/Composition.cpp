@@ -1,8 +1,11 @@
 #include "composition/Composition.h"
 
 #include "app/ApplicationServices.h"
+#include "app/ShellResources.h"
 #include "backend/BackendServices.h"
 #include "composition/SceneTable.h"
+#include "platform/anim/AnimResources.h"
+#include "platform/audio/AudioClip.h"
 #include "platform/core/Installed.h"
 #include "platform/io/DesktopMicrophonePermission.h"
 #include "platform/media/V4l2CameraFactory.h"
@@ -25,10 +28,18 @@ void InstallImplementations() {
     Installed<IRewardPresenter>::Install(std::make_shared<InventoryRewardPresenter>());
 }
 
+// Every content type's loader, once, before any scene is built.
+void RegisterResourceLoaders() {
+    AnimResources::RegisterLoaders(); // with the textures, pictures and sprites they name
+    AudioClip::RegisterResourceLoader();
+    RegisterShellResourceLoaders();
+}
+
 } // namespace
 
 void ComposeGame() {
     InstallImplementations();
+    RegisterResourceLoaders();
     RegisterScenes();
     StartApplicationServices();
     StartBackendServices();

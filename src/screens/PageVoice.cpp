@@ -18,7 +18,6 @@ PageVoice& PageVoice::Add(GameObject& page, std::string clipPath) {
 void PageVoice::OnEnable() {
     AudioSource* player = source.get();
     if (!player) return;
-    AudioClip::RegisterResourceLoader();
     auto clip = Resources::Load<AudioClip>(clipPath);
     if (!clip) {
         Log::Warning("PageVoice: no clip at {}", clipPath);

@@ -10,6 +10,7 @@
 #include "app/Palette.h"
 #include "app/PlaceholderScene.h"
 #include "app/SceneLabel.h"
+#include "app/ShellResources.h"
 #include "app/ShellUi.h"
 #include "app/SplashScene.h"
 #include "app/WelcomeScene.h"
@@ -66,6 +67,7 @@ protected:
 
     void SetUp() override {
         Resources::SetRoot(QUILLANE_TEST_CONTENT_DIR);
+        RegisterShellResourceLoaders(); // as the game's composition does
         Loading::sceneToLoad.clear();
         Loading::IsRunning = false;
         Loading::PreviousScene = -1;

@@ -5,6 +5,7 @@
 #include "../progression/ProgressionFixture.h"
 #include "ActivityPlayer.h"
 
+#include "platform/audio/AudioClip.h"
 #include "platform/core/Installed.h"
 #include "platform/core/SceneManager.h"
 #include "platform/headless/HeadlessPlatform.h"
@@ -26,6 +27,12 @@ namespace Quillane {
 class ActivityFixture : public ProgressionFixture {
 protected:
     using Builder = void (*)(Scene&);
+
+    void SetUp() override {
+        ProgressionFixture::SetUp();
+        // The game's composition registers the loaders; activities load their voices as clips.
+        AudioClip::RegisterResourceLoader();
+    }
 
     void SetUpActivity(ELevelType type, Builder builder, int width = 1280, int height = 800) {
         LinkBuiltContent(type);

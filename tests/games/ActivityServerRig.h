@@ -6,6 +6,7 @@
 #include "app/Loading.h"
 #include "app/SceneLabel.h"
 #include "backend/Profile.h"
+#include "platform/audio/AudioClip.h"
 #include "platform/core/Installed.h"
 #include "platform/core/SceneManager.h"
 #include "platform/io/Resources.h"
@@ -34,6 +35,7 @@ public:
         : server({false, true, {"--content", QUILLANE_TEST_CONTENT_DIR}, {}}),
           rig("http://127.0.0.1:" + std::to_string(server.Port()) + "/") {
         Resources::SetRoot(QUILLANE_TEST_CONTENT_DIR);
+        AudioClip::RegisterResourceLoader(); // as the game's composition does
         LevelData::ResetCache();
         constexpr const char* password = "Secret123!";
         if (server.Admin({"create-account", email, "--validated"}, std::string(password) + "\n") != 0) {

@@ -158,7 +158,6 @@ TEST_F(ProfilePagesTest, ANewProfileNeedsTheGate) {
 
 // A child who cannot read yet hears what the page asks of them when it opens.
 TEST_F(ProfilePagesTest, EachChildFacingPageSaysWhatItAsksWhenItOpens) {
-    AudioClip::RegisterResourceLoader();
     const auto speaks = [&](const std::string& object, const std::string& clip) {
         AudioSource* voice = Object(object).GetComponentInChildren<AudioSource>();
         ASSERT_NE(voice, nullptr) << object << " is silent";

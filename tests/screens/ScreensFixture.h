@@ -15,6 +15,7 @@
 #include "backend/Account.h"
 #include "backend/BackendServices.h"
 #include "backend/Profile.h"
+#include "platform/audio/AudioClip.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/SceneManager.h"
@@ -156,6 +157,7 @@ protected:
         // Nothing listens there: the account's own calls fail at once and never reach a real server.
         SettingsStore::Main().SetString(AppSettings::BackendBaseUrl, "http://127.0.0.1:9/");
         Resources::SetRoot(QUILLANE_TEST_CONTENT_DIR);
+        AudioClip::RegisterResourceLoader(); // as the game's composition does: the pages speak
         CreateAccountForm::LastPassword.clear();
         Account::Reset();
         Account::Singleton().SetNavigator(navigator);

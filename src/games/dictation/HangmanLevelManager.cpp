@@ -49,7 +49,6 @@ void HangmanLevelManager::Start() {
 void HangmanLevelManager::RefreshStep() {
     const auto& word = _currentLevel->words[_currentStepId];
     if (Peapod* pod = _peapod.get()) pod->SetWord(_currentStepId, &word);
-    AudioClip::RegisterResourceLoader();
     _currentWordComplete =
         word.completeSound.empty() ? nullptr : Resources::Load<AudioClip>(word.completeSound);
     if (ActivityMascot* mascot = ActivityMascot::Current()) {

@@ -18,7 +18,6 @@
 namespace Quillane {
 
 void BuildHangmanScene(Scene& scene) {
-    AudioClip::RegisterResourceLoader();
     const auto layout = LoadActivityLayout<HangmanLayout>(HangmanLayout::PATH);
     SceneArt& art = SceneArt::Create(scene);
 

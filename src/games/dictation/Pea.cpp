@@ -70,7 +70,6 @@ void Pea::TryAddPea() {
     if (!pod) return;
     const bool right = pod->IsNextPea(*this);
     if (AudioSource* source = audioSource.get(); source && !phoneme.sound.empty()) {
-        AudioClip::RegisterResourceLoader();
         if (auto clip = Resources::Load<AudioClip>(phoneme.sound)) source->PlayOneShot(clip);
     }
     PeapodHintGiver* hints = HintGiver();

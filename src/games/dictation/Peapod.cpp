@@ -124,7 +124,6 @@ void Peapod::OnPeaError(const std::string& selected, const std::string& expected
 void Peapod::PlayImageSound() {
     if (!_word || _word->completeSound.empty() || !playPhase()) return;
     AudioSource* source = audioSource.get();
-    AudioClip::RegisterResourceLoader();
     if (auto clip = Resources::Load<AudioClip>(_word->completeSound); source && clip)
         source->PlayOneShot(clip);
 }

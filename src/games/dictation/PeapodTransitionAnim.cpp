@@ -189,7 +189,6 @@ Task PeapodTransitionAnim::Instruction() {
     }
     pod = peapod.get();
     if (pod && pod->Word() && !pod->Word()->completeSound.empty()) {
-        AudioClip::RegisterResourceLoader();
         PlayOnce(pod->audioSource.get(), Resources::Load<AudioClip>(pod->Word()->completeSound));
     }
     ShowWordPicture(true);
@@ -223,7 +222,6 @@ Task PeapodTransitionAnim::TransitionSequence() {
     co_await WaitSeconds{_delay3};
     pod = peapod.get();
     if (pod && pod->Word() && !pod->Word()->completeSound.empty()) {
-        AudioClip::RegisterResourceLoader();
         const float length =
             PlayOnce(pod->audioSource.get(), Resources::Load<AudioClip>(pod->Word()->completeSound));
         co_await WaitSeconds{length};

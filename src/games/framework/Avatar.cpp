@@ -34,7 +34,6 @@ void Avatar::Start() {
     const Choice choice = ChoiceFor(SceneManager::GetActiveScene().name());
     _suffix = choice.suffix;
     if (choice.clipPath.empty()) return;
-    AudioClip::RegisterResourceLoader();
     auto clip = Resources::Load<AudioClip>(choice.clipPath);
     if (!choice.playAtOnce) {
         Audio = clip;

@@ -24,7 +24,6 @@ AvatarConsigne::Choice AvatarConsigne::ChoiceFor(std::string_view sceneName) {
 void AvatarConsigne::Start() {
     _choice = ChoiceFor(SceneManager::GetActiveScene().name());
     if (_choice.action == Action::None) return;
-    AudioClip::RegisterResourceLoader();
     _consigne = Resources::Load<AudioClip>(_choice.ClipPath());
     if (AudioSource* source = GetComponent<AudioSource>()) source->SetClip(_consigne);
     if (_choice.action == Action::PlayAtOnce) {

@@ -23,7 +23,6 @@ SoundManager::Clip Draw(const std::vector<SoundManager::Clip>& clips) {
 } // namespace
 
 SoundManager::SoundManager() {
-    AudioClip::RegisterResourceLoader();
     _goodSound = LoadClips(GoodSoundPaths);
     _badSounds = LoadClips(BadSoundPaths);
     _allSound = _goodSound;

@@ -7,7 +7,6 @@
 #include "games/memory/MemoryGamePanel.h"
 #include "games/memory/MemoryPanelLayout.h"
 #include "games/memory/MemorySceneParts.h"
-#include "platform/anim/AnimResources.h"
 #include "platform/anim/Animator.h"
 #include "platform/anim/AnimatorController.h"
 #include "platform/core/GameObject.h"
@@ -50,7 +49,6 @@ MemoryCard& MakeCard(Transform& panel, SceneArt& art, const MemoryPanelLayout& l
 } // namespace
 
 MemoryGamePanel& BuildMemoryPanel(Scene& scene, SceneArt& art, const MemoryPanelLayout& layout) {
-    AnimResources::RegisterLoaders();
     const auto frontAnimator = Resources::Load<AnimatorController>(layout.frontAnimator);
     GameObject& object = GameObject::Create("MemoryGamePanel", scene);
     object.transform().SetLocalPosition(layout.position.ToVector3());

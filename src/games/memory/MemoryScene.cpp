@@ -11,13 +11,11 @@
 #include "games/memory/MemoryGamePanel.h"
 #include "games/memory/MemoryLayout.h"
 #include "games/memory/MemorySceneParts.h"
-#include "platform/audio/AudioClip.h"
 #include "platform/core/GameObject.h"
 
 namespace Quillane {
 
 void BuildMemoryScene(Scene& scene) {
-    AudioClip::RegisterResourceLoader();
     const auto layout = LoadActivityLayout<MemoryLayout>(MemoryLayout::PATH);
     SceneArt& art = SceneArt::Create(scene);
 

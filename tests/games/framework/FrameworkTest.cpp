@@ -121,6 +121,7 @@ class FrameworkTest : public ProgressionFixture {
 protected:
     void SetUp() override {
         ProgressionFixture::SetUp();
+        AudioClip::RegisterResourceLoader(); // as the game's composition does
         for (const char* name : {"Hangman", "Skate", "Loading"})
             SceneManager::RegisterScene(name, [](Scene&) {});
         WriteIndex("Hangman", "2", "6");

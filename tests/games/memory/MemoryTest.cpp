@@ -8,6 +8,7 @@
 #include "games/memory/MemoryCardFront.h"
 #include "games/memory/MemoryCaterpillar.h"
 #include "games/memory/MemoryScene.h"
+#include "platform/anim/AnimResources.h"
 #include "platform/anim/Animator.h"
 #include "platform/core/LogCapture.h"
 #include "platform/render/SpriteRenderer.h"
@@ -22,6 +23,7 @@ class MemoryTest : public ActivityFixture {
 protected:
     void SetUp() override {
         ActivityFixture::SetUp();
+        AnimResources::RegisterLoaders(); // the cards' animators
         SetUpActivity(ELevelType::Memory, &BuildMemoryScene);
         player = std::make_unique<MemoryPlayer>(*platform);
     }
