@@ -14,7 +14,10 @@
 
 #include <gtest/gtest.h>
 
+#include <barrier>
 #include <regex>
+#include <thread>
+#include <vector>
 
 namespace {
 
@@ -281,6 +284,12 @@ TEST_F(AccountEndpointsTest, ASignInQrOpensTheAccountOnAnotherDeviceOnce) {
     ASSERT_EQ(qr.status, 200) << qr.result.error;
     EXPECT_GT(qr.result.expiresIn, 0);
 
+    // Shown with another account's e-mail, the code is refused and stays usable by its family.
+    EXPECT_EQ(
+        _client
+            .Post<LoginResultBody>("/api/login.php", LoginBody("alice@exemple.fr", "", "", qr.result.qrData))
+            .result.error,
+        "invalid_qr_data");
     const LoginBody byQr("bob@exemple.fr", "", "", qr.result.qrData);
     const auto signedIn = _client.Post<LoginResultBody>("/api/login.php", byQr);
     ASSERT_EQ(signedIn.status, 200) << signedIn.result.error;
@@ -324,6 +333,66 @@ TEST(AccountEndpointsLimits, RepeatedFailedSignInsAreRefusedForAWhile) {
         client.Post<LoginResultBody>("/api/login.php", Credentials("b@exemple.fr", "Faux1234!"));
     EXPECT_EQ(client.Post<LoginResultBody>("/api/login.php", Credentials("b@exemple.fr", PASSWORD)).status,
               429);
+}
+
+TEST(AccountEndpointsLimits, GuessesSentAtOnceGetNoMoreTriesThanGuessesInTurn) {
+    // The real password cost: while the hashes run, the other guesses are already in.
+    ServerProcess server({.fastHashing = false, .extraArguments = {"--login-failures-per-email", "5"}});
+    ASSERT_EQ(
+        server.Admin({"create-account", "cible@exemple.fr", "--validated"}, std::string(PASSWORD) + "\n"), 0);
+    constexpr int guesses = 24;
+    std::barrier start(guesses);
+    std::vector<std::string> errors(guesses);
+    std::vector<std::thread> guessers;
+    for (int i = 0; i < guesses; ++i)
+        guessers.emplace_back([&, i] {
+            ApiClient client(server.Port());
+            start.arrive_and_wait();
+            errors[i] =
+                client
+                    .Post<LoginResultBody>(
+                        "/api/login.php", Credentials("cible@exemple.fr", "Devine" + std::to_string(i) + "!"))
+                    .result.error;
+        });
+    for (auto& guesser : guessers)
+        guesser.join();
+    EXPECT_EQ(std::count(errors.begin(), errors.end(), "password_incorrect"), 5);
+    EXPECT_EQ(std::count(errors.begin(), errors.end(), "too_many_attempts"), guesses - 5);
+}
+
+TEST(AccountEndpointsLimits, BogusKeysNeverLockAFamilyOutAndWrongPasswordsNeverLockTheReset) {
+    ServerProcess server({.extraArguments = {"--login-failures-per-email", "3"}});
+    const std::string email = "famille@exemple.fr";
+    ASSERT_EQ(server.Admin({"create-account", email, "--validated"}, std::string(PASSWORD) + "\n"), 0);
+    ApiClient client(server.Port());
+    // Anyone can send bogus keys for the e-mail: no password is needed for that.
+    for (int i = 0; i < 6; ++i)
+        EXPECT_EQ(
+            client.Post<LoginResultBody>("/api/login.php", Credentials(email, "", "faux" + std::to_string(i)))
+                .result.error,
+            "invalid_connection_key");
+    const auto byPassword = client.Post<LoginResultBody>("/api/login.php", Credentials(email, PASSWORD));
+    ASSERT_EQ(byPassword.status, 200) << byPassword.result.error;
+    EXPECT_EQ(
+        client
+            .Post<LoginResultBody>("/api/login.php", Credentials(email, "", byPassword.result.connectionKey))
+            .status,
+        200);
+
+    // Wrong passwords lock the password sign-in, not the reset by mailed code.
+    for (int i = 0; i < 3; ++i)
+        client.Post<LoginResultBody>("/api/login.php", Credentials(email, "Faux1234!"));
+    EXPECT_EQ(client.Post<LoginResultBody>("/api/login.php", Credentials(email, PASSWORD)).result.error,
+              "too_many_attempts");
+    ASSERT_EQ(client.Post<ErrorBody>("/api/forgotPassword.php", ForgotPasswordBody{email}).status, 200);
+    const auto mails = server.MailsTo(email);
+    ASSERT_EQ(mails.size(), 1u);
+    const std::string code = Find(mails[0], "Code : ([0-9]+)");
+    const auto reset =
+        client.Post<ErrorBody>("/api/resetPassword.php", ResetPasswordBody{email, code, "Nouveau456?"});
+    EXPECT_EQ(reset.status, 200) << reset.result.error;
+    // The mailed code proved the address: the new password signs in at once.
+    EXPECT_EQ(client.Post<LoginResultBody>("/api/login.php", Credentials(email, "Nouveau456?")).status, 200);
 }
 
 TEST(AccountEndpointsDev, TheDevFlagValidatesNewAccountsAtOnce) {

@@ -80,19 +80,22 @@ std::string AccountService::IssueKey(std::uint32_t accountId) {
 
 std::uint32_t AccountService::AccountOfQr(const std::string& qrData, const std::string& email,
                                           const RequestContext& request) {
-    _context.auth.CheckNotBlocked(std::string(), request);
+    SignInAttempt attempt = _context.auth.BeginAttempt(SignInProof::QrCode, email, request);
     const auto text = FromBase64(qrData);
     const auto parts = text ? Split(*text, '|') : std::vector<std::string>();
-    std::optional<AccountToken> token;
-    if (parts.size() == 4)
-        token = _context.accounts.ConsumeToken(AccountTokenPurpose::SignInQr, HashSecret(parts[3]),
-                                               _context.clock.Now());
-    if (token) {
-        const auto account = _context.accounts.FindAccount(token->accountId);
-        if (account && (email.empty() || email == account->email)) return account->id;
+    if (parts.size() != 4) throw ApiError(401, "invalid_qr_data");
+    // A code shown with another account's e-mail is refused before it is used up: the family can
+    // still scan it.
+    if (!email.empty()) {
+        const auto named = _context.accounts.FindAccountByEmail(email);
+        if (!named || std::to_string(named->id) != parts[1]) throw ApiError(401, "invalid_qr_data");
     }
-    _context.auth.RecordFailure(std::string(), request);
-    throw ApiError(401, "invalid_qr_data");
+    const auto token = _context.accounts.ConsumeToken(AccountTokenPurpose::SignInQr, HashSecret(parts[3]),
+                                                      _context.clock.Now());
+    const auto account = token ? _context.accounts.FindAccount(token->accountId) : std::nullopt;
+    if (!account || (!email.empty() && email != account->email)) throw ApiError(401, "invalid_qr_data");
+    attempt.Succeeded();
+    return account->id;
 }
 
 QuillaneAPI::LoginResultBody AccountService::Login(const QuillaneAPI::LoginBody& body,
@@ -109,20 +112,16 @@ QuillaneAPI::LoginResultBody AccountService::Login(const QuillaneAPI::LoginBody&
         accountId = account.id;
         newKey = IssueKey(accountId);
     } else {
-        _context.auth.CheckNotBlocked(email, request);
+        SignInAttempt attempt = _context.auth.BeginAttempt(SignInProof::ConnectionKey, email, request);
         const auto account = _context.accounts.FindAccountByEmail(email);
-        if (!account) {
-            _context.auth.RecordFailure(std::string(), request);
-            throw ApiError(404, "not_found");
-        }
+        if (!account) throw ApiError(404, "not_found");
         // Signing in with a key trades it for a fresh one, as a refresh does.
         newKey = NewSecretToken();
         if (body.connectionKey.empty() || !_context.accounts.ReplaceConnectionKey(
                                               account->id, HashSecret(body.connectionKey), HashSecret(newKey),
-                                              _context.auth.KeysIssuedAfter(), _context.clock.Now())) {
-            _context.auth.RecordFailure(email, request);
+                                              _context.auth.KeysIssuedAfter(), _context.clock.Now()))
             throw ApiError(401, "invalid_connection_key");
-        }
+        attempt.Succeeded();
         if (!account->validated) throw ApiError(403, "not_validated");
         accountId = account->id;
     }
@@ -155,8 +154,7 @@ QuillaneAPI::ErrorBody AccountService::CreateAccount(const QuillaneAPI::LoginBod
 }
 
 void AccountService::CheckMailAllowed(const std::string& email) {
-    if (_mailsPerEmail.IsBlocked(email)) throw ApiError(429, "too_many_attempts");
-    _mailsPerEmail.Record(email);
+    if (!_mailsPerEmail.TryTake(email)) throw ApiError(429, "too_many_attempts");
 }
 
 void AccountService::SendValidationMail(const AccountRecord& account) {
@@ -223,19 +221,18 @@ QuillaneAPI::ErrorBody AccountService::ForgotPassword(const QuillaneAPI::ForgotP
 QuillaneAPI::ErrorBody AccountService::ResetPassword(const QuillaneAPI::ResetPasswordBody& body,
                                                      const RequestContext& request) {
     const std::string email = NormalizeEmail(body.login);
-    _context.auth.CheckNotBlocked(email, request);
-    // Checked first so that a refused password leaves the code usable.
+    // Checked first so that a refused password leaves the code usable (and is no guess).
     if (!IsValidPassword(body.password)) throw ApiError(400, "invalid_password");
+    SignInAttempt attempt = _context.auth.BeginAttempt(SignInProof::ResetCode, email, request);
     const auto account = _context.accounts.FindAccountByEmail(email);
     const auto token =
         account && !body.token.empty()
             ? _context.accounts.ConsumeToken(AccountTokenPurpose::PasswordReset,
                                              ResetCodeHash(account->id, body.token), _context.clock.Now())
             : std::nullopt;
-    if (!token) {
-        _context.auth.RecordFailure(email, request);
-        throw ApiError(400, "invalid_token");
-    }
+    if (!token) throw ApiError(400, "invalid_token");
+    attempt.Succeeded();
+    _context.auth.PasswordReset(email);
     _context.accounts.SetPasswordHash(account->id, _passwords.Hash(body.password));
     // The code came by mail: the address is proven.
     _context.accounts.SetValidated(account->id);

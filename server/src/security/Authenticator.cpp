@@ -8,24 +8,16 @@ namespace Quillane::Server {
 
 Authenticator::Authenticator(AccountStore& accounts, PasswordHasher& passwords, const Clock& clock,
                              const ServerConfig& config)
-    : _accounts(accounts), _passwords(passwords), _clock(clock), _config(config),
-      _failuresPerEmail(clock, config.loginFailuresPerEmail, config.loginWindowSeconds),
-      _failuresPerAddress(clock, config.loginFailuresPerAddress, config.loginWindowSeconds) {
+    : _accounts(accounts), _passwords(passwords), _clock(clock), _config(config), _limits(clock, config) {
 }
 
 std::int64_t Authenticator::KeysIssuedAfter() const {
     return _clock.Now() - _config.connectionKeyLifetimeSeconds;
 }
 
-void Authenticator::CheckNotBlocked(const std::string& email, const RequestContext& request) {
-    if (_failuresPerAddress.IsBlocked(request.remoteAddress) ||
-        (!email.empty() && _failuresPerEmail.IsBlocked(email)))
-        throw ApiError(429, "too_many_attempts");
-}
-
-void Authenticator::RecordFailure(const std::string& email, const RequestContext& request) {
-    _failuresPerAddress.Record(request.remoteAddress);
-    if (!email.empty()) _failuresPerEmail.Record(email);
+SignInAttempt Authenticator::BeginAttempt(SignInProof proof, const std::string& email,
+                                          const RequestContext& request) {
+    return _limits.Begin(proof, email, request.remoteAddress);
 }
 
 std::optional<AccountRecord> Authenticator::AccountOfKey(std::string_view connectionKey,
@@ -40,16 +32,11 @@ std::optional<AccountRecord> Authenticator::AccountOfKey(std::string_view connec
 AccountRecord Authenticator::CheckPassword(std::string_view login, std::string_view password,
                                            const RequestContext& request) {
     const std::string email = NormalizeEmail(login);
-    CheckNotBlocked(email, request);
+    SignInAttempt attempt = BeginAttempt(SignInProof::Password, email, request);
     auto account = _accounts.FindAccountByEmail(email);
-    if (!account) {
-        RecordFailure(std::string(), request);
-        throw ApiError(404, "not_found");
-    }
-    if (!_passwords.Verify(account->passwordHash, password)) {
-        RecordFailure(email, request);
-        throw ApiError(401, "password_incorrect");
-    }
+    if (!account) throw ApiError(404, "not_found");
+    if (!_passwords.Verify(account->passwordHash, password)) throw ApiError(401, "password_incorrect");
+    attempt.Succeeded();
     return *account;
 }
 

@@ -4,7 +4,7 @@
 #include "core/ServerConfig.h"
 #include "http/RequestContext.h"
 #include "security/PasswordHasher.h"
-#include "security/RateLimiter.h"
+#include "security/SignInLimits.h"
 #include "storage/AccountStore.h"
 #include "wire/LoginBody.h"
 
@@ -21,7 +21,7 @@ struct AuthenticatedAccount {
 
 // Decides which account a request speaks for, or refuses it with an ApiError.
 // A connection key (the body's, else the Bearer header's) is checked first: it is cheap. The
-// password is the fallback, rate-limited per e-mail and per address.
+// password is the fallback, its attempts limited per e-mail and per address (SignInLimits).
 class Authenticator {
 public:
     Authenticator(AccountStore& accounts, PasswordHasher& passwords, const Clock& clock,
@@ -41,9 +41,11 @@ public:
     AccountRecord CheckPassword(std::string_view login, std::string_view password,
                                 const RequestContext& request);
 
-    // Refuses the request when the address or e-mail failed too often lately.
-    void CheckNotBlocked(const std::string& email, const RequestContext& request);
-    void RecordFailure(const std::string& email, const RequestContext& request);
+    // Counts an attempt by `proof` for the (normalized) e-mail and the request's address, or throws
+    // "too_many_attempts".
+    SignInAttempt BeginAttempt(SignInProof proof, const std::string& email, const RequestContext& request);
+    // After a password reset by mailed code: the wrong passwords before it count no more.
+    void PasswordReset(const std::string& email) { _limits.PasswordReset(email); }
 
     // Keys issued before this time are expired.
     std::int64_t KeysIssuedAfter() const;
@@ -53,8 +55,7 @@ private:
     PasswordHasher& _passwords;
     const Clock& _clock;
     const ServerConfig& _config;
-    RateLimiter _failuresPerEmail;
-    RateLimiter _failuresPerAddress;
+    SignInLimits _limits;
 };
 
 } // namespace Quillane::Server

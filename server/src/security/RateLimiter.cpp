@@ -10,24 +10,36 @@ RateLimiter::RateLimiter(const Clock& clock, int limit, std::int64_t windowSecon
     : _clock(clock), _limit(limit), _windowSeconds(windowSeconds) {
 }
 
-bool RateLimiter::IsBlocked(const std::string& key) {
-    std::lock_guard lock(_mutex);
+bool RateLimiter::BlockedLocked(const std::string& key, std::int64_t now) {
     auto found = _windows.find(key);
     if (found == _windows.end()) return false;
-    if (_clock.Now() - found->second.start >= _windowSeconds) {
+    if (now - found->second.start >= _windowSeconds) {
         _windows.erase(found);
         return false;
     }
-    return found->second.failures >= _limit;
+    return found->second.count >= _limit;
 }
 
-void RateLimiter::Record(const std::string& key) {
+bool RateLimiter::IsBlocked(const std::string& key) {
+    std::lock_guard lock(_mutex);
+    return BlockedLocked(key, _clock.Now());
+}
+
+bool RateLimiter::TryTake(const std::string& key) {
     std::lock_guard lock(_mutex);
     const std::int64_t now = _clock.Now();
+    if (BlockedLocked(key, now)) return false;
     if (_windows.size() > PRUNE_ABOVE) PruneExpired(now);
     Window& window = _windows[key];
-    if (window.failures == 0 || now - window.start >= _windowSeconds) window = Window{now, 0};
-    ++window.failures;
+    if (window.count == 0) window.start = now;
+    ++window.count;
+    return true;
+}
+
+void RateLimiter::GiveBack(const std::string& key) {
+    std::lock_guard lock(_mutex);
+    auto found = _windows.find(key);
+    if (found != _windows.end() && found->second.count > 0) --found->second.count;
 }
 
 void RateLimiter::Forget(const std::string& key) {

@@ -38,8 +38,7 @@ QuillaneAPI::ErrorBody AnalyticsService::Analytics(const QuillaneAPI::AnalyticsB
     }
     std::string sender = body.accountId != 0 ? "account " + std::to_string(body.accountId)
                                              : "address " + request.remoteAddress;
-    if (_events.IsBlocked(sender)) throw ApiError(429, "too_many_events");
-    _events.Record(sender);
+    if (!_events.TryTake(sender)) throw ApiError(429, "too_many_events");
     _services.store.AddAnalyticsEvent(body.type, body.name, body.accountId, body.profileId,
                                       Serialize(body.parameters), _services.server.clock.Now());
     return {};
