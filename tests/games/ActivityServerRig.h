@@ -92,7 +92,9 @@ public:
     Rows Query(const std::string& sql) const { return server.Query(sql); }
 
     // Checks what the server kept of the child's one level: its type and id, not cancelled, its durations,
-    // and its mistakes in order with `errors` as their texts, `steps` as their steps, times rising.
+    // and its mistakes in order with `errors` as their texts, `steps` as their steps, times rising. The
+    // server bounds the durations by its own clock, and the play here runs faster than real time: they
+    // are not compared with the game's times.
     void ExpectOneLevel(ELevelType type, std::int32_t id, const std::vector<std::string>& errors,
                         const std::vector<std::uint32_t>& steps) const {
         const Rows sessions = Query("SELECT id, level_type, level_id, cancelled, duration, duration_score, "
@@ -102,7 +104,7 @@ public:
         EXPECT_EQ(sessions[0][1], std::to_string(static_cast<int>(type)));
         EXPECT_EQ(sessions[0][2], std::to_string(id));
         EXPECT_EQ(sessions[0][3], "0");
-        EXPECT_GT(std::stoi(sessions[0][4]), 0);
+        EXPECT_GE(std::stoi(sessions[0][4]), 0);
         EXPECT_EQ(sessions[0][5], sessions[0][4]);
         EXPECT_EQ(sessions[0][6], "1");
         const Rows mistakes =
@@ -116,7 +118,6 @@ public:
             lastTime = std::stoi(mistakes[i][1]);
             EXPECT_EQ(mistakes[i][2], errors[i]);
         }
-        EXPECT_LE(lastTime, std::stoi(sessions[0][4]));
     }
 
     Testing::ServerProcess server;

@@ -155,6 +155,11 @@ ContentCatalog ContentCatalog::Load(const std::filesystem::path& contentDir) {
     return catalog;
 }
 
+bool ContentCatalog::IsEmpty() const {
+    return std::all_of(_indexes.begin(), _indexes.end(),
+                       [](const LevelIndexList& ids) { return ids.empty(); });
+}
+
 const ContentCatalog::LevelIndexList& ContentCatalog::LevelIndexes(ELevelType type) const {
     static const LevelIndexList none;
     return IsLevelType(ToInt(type)) ? _indexes[ToInt(type)] : none;

@@ -29,6 +29,8 @@ public:
 
     const LevelIndexList& LevelIndexes(ELevelType type) const;
     bool HasLevel(LevelKey level) const;
+    // No level at all: the server was started without content.
+    bool IsEmpty() const;
     const std::vector<PhonemesGroup>& Groups() const { return _groups; }
     // Position of the first group that trains the level.
     std::optional<size_t> GroupOf(LevelKey level) const;

@@ -6,6 +6,7 @@
 #include "domain/ProfileProgress.h"
 #include "domain/Reward.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -49,6 +50,9 @@ struct ReadAloneStats {
 // Done: closed now (or, for a keep-alive, updated).
 enum class CloseStatus { Done, NotFound, AlreadyClosed };
 
+// Kept: stored, or dropped past the level's cap (not refused).
+enum class MistakeStatus { Kept, NotFound, SessionClosed };
+
 struct CloseResult {
     CloseStatus status = CloseStatus::NotFound;
     std::vector<Reward> rewards;
@@ -59,6 +63,21 @@ struct LevelEnd {
     int32_t duration = 0;      // seconds, already bounded
     int32_t durationScore = 0; // seconds the score is computed from
     bool allowRewards = false;
+
+    // The times the game claims, never longer than the session has existed on the server's clock.
+    LevelEnd Within(int64_t elapsedSeconds) const {
+        const int64_t elapsed = elapsedSeconds < 0 ? 0 : elapsedSeconds;
+        LevelEnd capped = *this;
+        capped.duration = static_cast<int32_t>(std::min<int64_t>(duration, elapsed));
+        capped.durationScore = static_cast<int32_t>(std::min<int64_t>(durationScore, elapsed));
+        return capped;
+    }
+};
+
+// How many closes (levels alone and sequences) may grant rewards to one profile within an hour;
+// closes past it are recorded and grant nothing.
+struct RewardCap {
+    int32_t perHour = 0;
 };
 
 // Draws the rewards of a close from the pieces the profile owns and the levels finished; called
@@ -102,19 +121,22 @@ public:
     // belongs to that sequence.
     virtual uint64_t CreateLevelSession(uint32_t profileId, LevelKey level, int64_t now,
                                         int64_t sequenceWindow) = 0;
-    // false when the session is not the account's; a session already holding maxMistakes mistakes
-    // keeps no more (the report is dropped, not refused).
-    virtual bool AddMistake(uint32_t accountId, uint64_t sessionId, uint32_t step, int32_t time,
-                            const std::string& description, int64_t now, int32_t maxMistakes) = 0;
-    // Ends an open session once: records its score in the profile's results and, when it is not
-    // cancelled, allows rewards and belongs to no sequence, grants `draw`'s rewards.
+    // NotFound when the session is not the account's, SessionClosed once it ended; a session
+    // already holding maxMistakes mistakes keeps no more (the report is dropped, not refused).
+    virtual MistakeStatus AddMistake(uint32_t accountId, uint64_t sessionId, uint32_t step, int32_t time,
+                                     const std::string& description, int64_t now, int32_t maxMistakes) = 0;
+    // Ends an open session once, its times bounded by how long it has existed (LevelEnd::Within):
+    // records its score in the profile's results and, when it is not cancelled, allows rewards,
+    // belongs to no sequence and the profile is within `cap`, grants `draw`'s rewards.
     virtual CloseResult EndLevelSession(uint32_t profileId, uint64_t sessionId, const LevelEnd& end,
-                                        int64_t now, const LevelScorer& scorer, const RewardDraw& draw) = 0;
+                                        int64_t now, const LevelScorer& scorer, const RewardDraw& draw,
+                                        RewardCap cap) = 0;
 
     virtual uint64_t CreateLevelSequence(uint32_t profileId, int64_t now) = 0;
-    // Closes an open sequence once; a sequence that is not cancelled grants `draw`'s rewards.
+    // Closes an open sequence once; a sequence that is not cancelled grants `draw`'s rewards while
+    // the profile is within `cap`.
     virtual CloseResult CloseLevelSequence(uint32_t profileId, uint64_t sequenceId, bool cancelled,
-                                           int64_t now, const RewardDraw& draw) = 0;
+                                           int64_t now, const RewardDraw& draw, RewardCap cap) = 0;
 
     virtual void AddAnalyticsEvent(const std::string& type, const std::string& name, uint32_t accountId,
                                    uint32_t profileId, const std::string& parametersJson, int64_t now) = 0;

@@ -2,6 +2,8 @@
 
 #include "wire/ProgressBodies.h"
 
+#include <chrono>
+
 using namespace QuillaneAPI;
 using namespace Quillane::Testing;
 
@@ -140,20 +142,25 @@ TEST_F(PlayEndpoints, UnknownSessionsAndSequencesAreRefused) {
     }
 }
 
-TEST_F(PlayEndpoints, DurationsAreBoundedAndLevelsChecked) {
+TEST_F(PlayEndpoints, DurationsAreMeasuredByTheServerAndLevelsChecked) {
     Family family = NewFamily(_api);
     auto negative = EndLevel(family, StartLevel(family, 2, 1), false, -5);
     EXPECT_EQ(negative.status, 400);
     EXPECT_EQ(negative.result.error, "invalid_duration");
-    EXPECT_EQ(EndLevel(family, StartLevel(family, 2, 2), false, 2000000000).status, 200);
+    // An hour claimed (or far more) for a level the server saw for an instant.
+    const auto started = std::chrono::steady_clock::now();
+    EXPECT_EQ(EndLevel(family, StartLevel(family, 2, 2), true, 2000000000).status, 200);
+    const auto seen =
+        std::chrono::duration_cast<std::chrono::seconds>(std::chrono::steady_clock::now() - started);
 
     ProfileProgressResultBody progress = FetchProgress(_api, family);
     ASSERT_EQ(progress.progress.size(), 8u);
     ASSERT_EQ(progress.progress[2].levels.size(), 1u);
-    EXPECT_EQ(progress.progress[2].levels[0].duration, 3600);
+    EXPECT_LE(progress.progress[2].levels[0].duration, seen.count() + 1);
     EXPECT_GT(progress.progress[2].levels[0].score, 0.0f);
 
-    for (auto [type, index] : {std::pair{8, 1}, std::pair{-1, 1}, std::pair{0, -3}}) {
+    // Beyond the types and the indexes, only the levels the content ships.
+    for (auto [type, index] : {std::pair{8, 1}, std::pair{-1, 1}, std::pair{0, -3}, std::pair{0, 999}}) {
         LevelSessionBody body = family.Credentials(LevelSessionBody{});
         body.profileId = family.profileId;
         body.levelType = type;
@@ -162,6 +169,33 @@ TEST_F(PlayEndpoints, DurationsAreBoundedAndLevelsChecked) {
         EXPECT_EQ(answer.status, 400) << type << "/" << index;
         EXPECT_EQ(answer.result.error, "invalid_level");
     }
+}
+
+TEST_F(PlayEndpoints, RewardsStopPastTheHourlyCapOfAProfile) {
+    Family family = NewFamily(_api);
+    int rewarded = 0;
+    for (int i = 0; i < 40; ++i) {
+        auto ended = EndLevel(family, StartLevel(family, 0, 1), true);
+        ASSERT_EQ(ended.status, 200) << ended.result.error;
+        rewarded += ended.result.rewards.empty() ? 0 : 1;
+    }
+    EXPECT_EQ(rewarded, 30);
+    // A sequence closed past the cap grants nothing either.
+    auto closed = CloseSequence(family, StartSequence(family), false);
+    EXPECT_EQ(closed.status, 200);
+    EXPECT_TRUE(closed.result.rewards.empty());
+}
+
+TEST_F(PlayEndpoints, AMistakeOnAnEndedLevelIsRefused) {
+    Family family = NewFamily(_api);
+    uint64_t session = StartLevel(family, 1, 1);
+    EndLevel(family, session, false);
+    MistakeBody late = family.Credentials(MistakeBody{});
+    late.sessionId = session;
+    late.description = "la/lo";
+    auto answer = _api.Post<ErrorBody>("/api/createMistake.php", late);
+    EXPECT_EQ(answer.status, 409);
+    EXPECT_EQ(answer.result.error, "session_closed");
 }
 
 TEST_F(PlayEndpoints, MistakesLowerTheScoreAndOnlyReachTheFamilysSessions) {

@@ -37,11 +37,12 @@ protected:
         };
     }
     static float Scorer(LevelKey, int32_t mistakes, int32_t) { return mistakes == 0 ? 1.0f : 0.5f; }
+    static constexpr RewardCap ENOUGH{1000};
 
     CloseResult PlayLevel(LevelKey level, bool allowRewards, bool cancelled = false, int64_t at = NOW) {
         uint64_t session = _store.CreateLevelSession(_profileId, level, at, 3600);
         return _store.EndLevelSession(_profileId, session, {cancelled, 30, 30, allowRewards}, at + 30, Scorer,
-                                      Draw({{Reward::CONSUMABLE, 2, 1}}));
+                                      Draw({{Reward::CONSUMABLE, 2, 1}}), ENOUGH);
     }
 
     int32_t Quantity(const std::string& type, uint32_t id) {
@@ -70,7 +71,8 @@ TEST_F(SqliteProgressStoreTest, ASequenceCloseGrantsItsDrawOnceIncludingACostume
     std::vector<Reward> rewards = {{Reward::CONSUMABLE, 5, 3},
                                    {Reward::COLLECTABLE, Reward::STAR, 2},
                                    {Reward::CUSTOMIZATION, 1000302, 1}};
-    CloseResult closed = _store.CloseLevelSequence(_profileId, sequence, false, NOW + 200, Draw(rewards));
+    CloseResult closed =
+        _store.CloseLevelSequence(_profileId, sequence, false, NOW + 200, Draw(rewards), ENOUGH);
     EXPECT_EQ(closed.status, CloseStatus::Done);
     EXPECT_EQ(closed.rewards, rewards);
     ASSERT_EQ(_drawsSeen.size(), 1u);
@@ -80,7 +82,8 @@ TEST_F(SqliteProgressStoreTest, ASequenceCloseGrantsItsDrawOnceIncludingACostume
     EXPECT_EQ(Quantity(Reward::CUSTOMIZATION, 1000302), 1);
     EXPECT_EQ(_store.UnlockedPieces(_profileId), (std::set<SkinPiece>{{3, 2}}));
 
-    CloseResult replayed = _store.CloseLevelSequence(_profileId, sequence, false, NOW + 300, Draw(rewards));
+    CloseResult replayed =
+        _store.CloseLevelSequence(_profileId, sequence, false, NOW + 300, Draw(rewards), ENOUGH);
     EXPECT_EQ(replayed.status, CloseStatus::AlreadyClosed);
     EXPECT_TRUE(replayed.rewards.empty());
     EXPECT_EQ(_drawsSeen.size(), 1u);
@@ -88,7 +91,7 @@ TEST_F(SqliteProgressStoreTest, ASequenceCloseGrantsItsDrawOnceIncludingACostume
 
     // The next sequence's draw knows the piece is owned; stars and fruit add up, a piece stays one.
     uint64_t next = _store.CreateLevelSequence(_profileId, NOW + 400);
-    _store.CloseLevelSequence(_profileId, next, false, NOW + 500, Draw(rewards));
+    _store.CloseLevelSequence(_profileId, next, false, NOW + 500, Draw(rewards), ENOUGH);
     EXPECT_EQ(_drawsSeen.back().first, (std::set<SkinPiece>{{3, 2}}));
     EXPECT_EQ(_drawsSeen.back().second, 0);
     EXPECT_EQ(Quantity(Reward::CONSUMABLE, 5), 6);
@@ -119,9 +122,9 @@ TEST_F(SqliteProgressStoreTest, LevelRewardsOnlyForAFinishedLevelOutsideASequenc
 
 TEST_F(SqliteProgressStoreTest, ResultsKeepTheBestScoreAndEveryPlay) {
     uint64_t first = _store.CreateLevelSession(_profileId, {ELevelType::Decodage, 4}, NOW, 3600);
-    EXPECT_TRUE(_store.AddMistake(_accountId, first, 1, 3, "la/lo", NOW, 500));
-    EXPECT_FALSE(_store.AddMistake(_otherAccountId, first, 1, 3, "intrus", NOW, 500));
-    _store.EndLevelSession(_profileId, first, {false, 50, 50, false}, NOW + 50, Scorer, Draw({}));
+    EXPECT_EQ(_store.AddMistake(_accountId, first, 1, 3, "la/lo", NOW, 500), MistakeStatus::Kept);
+    EXPECT_EQ(_store.AddMistake(_otherAccountId, first, 1, 3, "intrus", NOW, 500), MistakeStatus::NotFound);
+    _store.EndLevelSession(_profileId, first, {false, 50, 50, false}, NOW + 50, Scorer, Draw({}), ENOUGH);
     PlayLevel({ELevelType::Decodage, 4}, false, false, NOW + 100);
     PlayLevel({ELevelType::Decodage, 4}, false, true, NOW + 200); // cancelled: no result
 
@@ -141,18 +144,20 @@ TEST_F(SqliteProgressStoreTest, ResultsKeepTheBestScoreAndEveryPlay) {
 TEST_F(SqliteProgressStoreTest, MistakesStopAtTheCapAndSessionsEndOnce) {
     uint64_t session = _store.CreateLevelSession(_profileId, {ELevelType::Memory, 1}, NOW, 3600);
     for (int i = 0; i < 5; ++i)
-        EXPECT_TRUE(_store.AddMistake(_accountId, session, i, i, "x", NOW, 2));
-    EXPECT_FALSE(_store.AddMistake(_accountId, session + 1, 0, 0, "x", NOW, 2));
-    EXPECT_FALSE(_store.AddMistake(_accountId, ~0ull, 0, 0, "x", NOW, 2));
-    _store.EndLevelSession(_profileId, session, {false, 10, 10, false}, NOW + 10, Scorer, Draw({}));
+        EXPECT_EQ(_store.AddMistake(_accountId, session, i, i, "x", NOW, 2), MistakeStatus::Kept);
+    EXPECT_EQ(_store.AddMistake(_accountId, session + 1, 0, 0, "x", NOW, 2), MistakeStatus::NotFound);
+    EXPECT_EQ(_store.AddMistake(_accountId, ~0ull, 0, 0, "x", NOW, 2), MistakeStatus::NotFound);
+    _store.EndLevelSession(_profileId, session, {false, 10, 10, false}, NOW + 10, Scorer, Draw({}), ENOUGH);
     EXPECT_EQ(_store.History(_profileId).front().score, 0.5f);
     EXPECT_EQ(
-        _store.EndLevelSession(_profileId, session, {false, 10, 10, true}, NOW, Scorer, Draw({})).status,
+        _store.EndLevelSession(_profileId, session, {false, 10, 10, true}, NOW, Scorer, Draw({}), ENOUGH)
+            .status,
         CloseStatus::AlreadyClosed);
     uint32_t sibling = *_store.CreateProfile(_accountId, {0, "Tom", 6, 1, 0}, NOW, 4);
     uint64_t hers = _store.CreateLevelSession(_profileId, {ELevelType::Memory, 1}, NOW, 3600);
-    EXPECT_EQ(_store.EndLevelSession(sibling, hers, {false, 10, 10, true}, NOW, Scorer, Draw({})).status,
-              CloseStatus::NotFound)
+    EXPECT_EQ(
+        _store.EndLevelSession(sibling, hers, {false, 10, 10, true}, NOW, Scorer, Draw({}), ENOUGH).status,
+        CloseStatus::NotFound)
         << "a session ends only through its own profile";
 }
 
@@ -181,7 +186,7 @@ TEST_F(SqliteProgressStoreTest, ProfileSessionsCloseOnceAndTheLastClosedOneGives
 
 TEST_F(SqliteProgressStoreTest, ConsumablesNeverGoBelowZero) {
     uint64_t sequence = _store.CreateLevelSequence(_profileId, NOW);
-    _store.CloseLevelSequence(_profileId, sequence, false, NOW, Draw({{Reward::CONSUMABLE, 1, 2}}));
+    _store.CloseLevelSequence(_profileId, sequence, false, NOW, Draw({{Reward::CONSUMABLE, 1, 2}}), ENOUGH);
     _store.UseConsumable(_profileId, 1, 1);
     EXPECT_EQ(Quantity(Reward::CONSUMABLE, 1), 1);
     _store.UseConsumable(_profileId, 1, 1000);

@@ -55,8 +55,9 @@ TEST_P(ConcurrentStorageTest, ALevelClosedManyTimesAtOnceGrantsOnce) {
     const uint64_t session = Progress().CreateLevelSession(_profile, {ELevelType::Memory, 1}, NOW, 3600);
     std::atomic<int> done = 0, already = 0;
     AtOnce(THREADS, [&](int) {
-        const CloseResult result = Progress().EndLevelSession(
-            _profile, session, {false, 30, 30, true}, NOW + 30, Scorer, Fixed({{Reward::CONSUMABLE, 4, 2}}));
+        const CloseResult result =
+            Progress().EndLevelSession(_profile, session, {false, 30, 30, true}, NOW + 30, Scorer,
+                                       Fixed({{Reward::CONSUMABLE, 4, 2}}), ENOUGH);
         (result.status == CloseStatus::Done ? done : already) += 1;
         if (result.status != CloseStatus::Done) {
             EXPECT_TRUE(result.rewards.empty());
@@ -73,7 +74,8 @@ TEST_P(ConcurrentStorageTest, ASequenceClosedManyTimesAtOnceGrantsOnce) {
     std::atomic<int> done = 0;
     AtOnce(THREADS, [&](int) {
         if (Progress()
-                .CloseLevelSequence(_profile, sequence, false, NOW + 100, Fixed({{Reward::CONSUMABLE, 6, 3}}))
+                .CloseLevelSequence(_profile, sequence, false, NOW + 100, Fixed({{Reward::CONSUMABLE, 6, 3}}),
+                                    ENOUGH)
                 .status == CloseStatus::Done)
             ++done;
     });
@@ -88,7 +90,7 @@ TEST_P(ConcurrentStorageTest, GrantsAndUsesAtOnceLoseNoUpdateAndNeverGoBelowZero
         sessions.push_back(Progress().CreateLevelSession(_profile, {ELevelType::Memory, i}, NOW, 3600));
     AtOnce(THREADS, [&](int i) {
         Progress().EndLevelSession(_profile, sessions[i], {false, 30, 30, true}, NOW + 30, Scorer,
-                                   Fixed({{Reward::CONSUMABLE, 7, 3}}));
+                                   Fixed({{Reward::CONSUMABLE, 7, 3}}), ENOUGH);
         Progress().UseConsumable(_profile, 7, 1);
         Progress().UseConsumable(_profile, 7, 1);
     });

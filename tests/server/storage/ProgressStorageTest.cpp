@@ -35,7 +35,7 @@ protected:
     CloseResult End(uint64_t session, bool allowRewards, bool cancelled = false, int64_t at = NOW + 60,
                     std::vector<Reward> rewards = {{Reward::CONSUMABLE, 2, 1}}) {
         return Progress().EndLevelSession(_profile, session, {cancelled, 30, 25, allowRewards}, at, Scorer,
-                                          Draw(std::move(rewards)));
+                                          Draw(std::move(rewards)), ENOUGH);
     }
 
     int32_t Quantity(const std::string& type, uint32_t id) {
@@ -109,9 +109,10 @@ TEST_P(ProgressStorageTest, ProfileSessionsCloseOnceAndTheLastClosedOneGivesTheD
 TEST_P(ProgressStorageTest, ALevelEndsOnceWithItsScoreResultsAndRewards) {
     const uint64_t session = Progress().CreateLevelSession(_profile, MEMORY_1, NOW, HOUR);
     EXPECT_GT(session, uint64_t{1} << 53) << "ids above 2^53 come back exact";
-    EXPECT_TRUE(Progress().AddMistake(_account, session, 2, 11, "b pour d", NOW + 10, 50));
-    EXPECT_TRUE(Progress().AddMistake(_account, session, 4, 19, "p pour q", NOW + 20, 50));
-    EXPECT_FALSE(Progress().AddMistake(_otherAccount, session, 1, 1, "intrus", NOW + 20, 50));
+    EXPECT_EQ(Progress().AddMistake(_account, session, 2, 11, "b pour d", NOW + 10, 50), MistakeStatus::Kept);
+    EXPECT_EQ(Progress().AddMistake(_account, session, 4, 19, "p pour q", NOW + 20, 50), MistakeStatus::Kept);
+    EXPECT_EQ(Progress().AddMistake(_otherAccount, session, 1, 1, "intrus", NOW + 20, 50),
+              MistakeStatus::NotFound);
 
     const CloseResult closed = End(session, true);
     EXPECT_EQ(closed.status, CloseStatus::Done);
@@ -172,13 +173,49 @@ TEST_P(ProgressStorageTest, ResultsKeepTheBestScoreAndCountEveryFinishedPlay) {
     EXPECT_TRUE(_draws.empty()) << "no play allowed rewards";
 }
 
+TEST_P(ProgressStorageTest, AnEndedLevelTakesNoMoreMistakesAndItsTimesAreTheServersAtMost) {
+    const uint64_t session = Progress().CreateLevelSession(_profile, MEMORY_1, NOW, HOUR);
+    // An hour claimed for a level that lasted ten seconds.
+    Progress().EndLevelSession(_profile, session, {false, 3600, 3000, false}, NOW + 10, Scorer, Draw({}),
+                               ENOUGH);
+    EXPECT_EQ(Progress().AddMistake(_account, session, 1, 5, "trop tard", NOW + 11, 50),
+              MistakeStatus::SessionClosed);
+    const auto history = Progress().History(_profile);
+    ASSERT_EQ(history.size(), 1u);
+    EXPECT_EQ(history[0].seconds, 10);
+    EXPECT_FLOAT_EQ(Progress().Progress(_profile).Find(MEMORY_1)->lastScore, Scorer(MEMORY_1, 0, 10));
+}
+
+TEST_P(ProgressStorageTest, RewardsStopAtTheHourlyCapOfTheProfileAndComeBackAnHourLater) {
+    const RewardCap cap{2};
+    auto endAlone = [&](int64_t at) {
+        const uint64_t session = Progress().CreateLevelSession(_profile, MEMORY_1, at, HOUR);
+        return Progress()
+            .EndLevelSession(_profile, session, {false, 30, 30, true}, at + 30, Scorer,
+                             Draw({{Reward::CONSUMABLE, 2, 1}}), cap)
+            .rewards.size();
+    };
+    EXPECT_EQ(endAlone(NOW), 1u);
+    EXPECT_EQ(endAlone(NOW + 60), 1u);
+    EXPECT_EQ(endAlone(NOW + 120), 0u) << "past the cap: recorded, not rewarded";
+    const uint64_t sequence = Progress().CreateLevelSequence(_profile, NOW + 200);
+    EXPECT_TRUE(
+        Progress()
+            .CloseLevelSequence(_profile, sequence, false, NOW + 300, Draw({{Reward::CONSUMABLE, 2, 4}}), cap)
+            .rewards.empty());
+    EXPECT_EQ(Quantity(Reward::CONSUMABLE, 2), 2);
+    EXPECT_EQ(Progress().History(_profile).size(), 3u);
+    EXPECT_EQ(endAlone(NOW + HOUR + 60), 1u) << "the first grant is more than an hour old";
+}
+
 TEST_P(ProgressStorageTest, MistakesStopAtTheCapWithoutRefusingTheReport) {
     const uint64_t session = Progress().CreateLevelSession(_profile, MEMORY_1, NOW, HOUR);
     for (int m = 0; m < 5; ++m)
-        EXPECT_TRUE(Progress().AddMistake(_account, session, 1, m, "erreur", NOW, 3));
+        EXPECT_EQ(Progress().AddMistake(_account, session, 1, m, "erreur", NOW, 3), MistakeStatus::Kept);
     End(session, false);
     EXPECT_FLOAT_EQ(Progress().Progress(_profile).Find(MEMORY_1)->lastScore, Scorer(MEMORY_1, 3, 25));
-    EXPECT_FALSE(Progress().AddMistake(_account, std::numeric_limits<uint64_t>::max(), 1, 1, "x", NOW, 3));
+    EXPECT_EQ(Progress().AddMistake(_account, std::numeric_limits<uint64_t>::max(), 1, 1, "x", NOW, 3),
+              MistakeStatus::NotFound);
 }
 
 TEST_P(ProgressStorageTest, ASequenceGrantsOnceForItsFinishedLevelsAndItsLevelsGrantNothing) {
@@ -193,13 +230,14 @@ TEST_P(ProgressStorageTest, ASequenceGrantsOnceForItsFinishedLevelsAndItsLevelsG
                                          {Reward::COLLECTABLE, Reward::STAR, 2},
                                          {Reward::CUSTOMIZATION, 1000302, 1}};
     const CloseResult closed =
-        Progress().CloseLevelSequence(_profile, sequence, false, NOW + 200, Draw(rewards));
+        Progress().CloseLevelSequence(_profile, sequence, false, NOW + 200, Draw(rewards), ENOUGH);
     EXPECT_EQ(closed.status, CloseStatus::Done);
     EXPECT_EQ(closed.rewards, rewards);
     ASSERT_EQ(_draws.size(), 1u);
     EXPECT_EQ(_draws[0].second, 2) << "two levels finished, one cancelled";
-    EXPECT_EQ(Progress().CloseLevelSequence(_profile, sequence, false, NOW + 300, Draw(rewards)).status,
-              CloseStatus::AlreadyClosed);
+    EXPECT_EQ(
+        Progress().CloseLevelSequence(_profile, sequence, false, NOW + 300, Draw(rewards), ENOUGH).status,
+        CloseStatus::AlreadyClosed);
     EXPECT_EQ(Quantity(Reward::CONSUMABLE, 5), 3);
     EXPECT_EQ(Quantity(Reward::COLLECTABLE, Reward::STAR), 2);
     EXPECT_EQ(Quantity(Reward::CUSTOMIZATION, 1000302), 1);
@@ -210,10 +248,10 @@ TEST_P(ProgressStorageTest, ASequenceGrantsOnceForItsFinishedLevelsAndItsLevelsG
     EXPECT_EQ(_draws.size(), 2u);
     EXPECT_EQ(_draws[1].first.size(), 1u) << "the draw sees the piece now owned";
 
-    EXPECT_EQ(Progress().CloseLevelSequence(_profile, stale, true, NOW + 500, Draw(rewards)).status,
+    EXPECT_EQ(Progress().CloseLevelSequence(_profile, stale, true, NOW + 500, Draw(rewards), ENOUGH).status,
               CloseStatus::Done);
     EXPECT_EQ(_draws.size(), 2u) << "a cancelled sequence draws nothing";
-    EXPECT_EQ(Progress().CloseLevelSequence(_profile + 1, sequence, false, NOW, Draw(rewards)).status,
+    EXPECT_EQ(Progress().CloseLevelSequence(_profile + 1, sequence, false, NOW, Draw(rewards), ENOUGH).status,
               CloseStatus::NotFound);
 }
 

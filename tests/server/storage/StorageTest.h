@@ -16,6 +16,8 @@ namespace Quillane::Testing {
 class StorageTest : public ::testing::TestWithParam<Backend> {
 protected:
     static constexpr int64_t NOW = 1798000000;
+    // A reward cap no case of the suite reaches, but the one about the cap.
+    static constexpr Server::RewardCap ENOUGH{1000};
 
     StorageTest() : _location(NewDatabase()), _storage(Open()) {}
 

@@ -54,10 +54,13 @@ QuillaneAPI::UlongIdBody PlayService::CreateLevelSession(const QuillaneAPI::Leve
                                                          const RequestContext& request) {
     _services.access.RequireProfile(body, request, body.profileId);
     if (!IsLevelType(body.levelType) || body.levelIndex < 0) throw ApiError(400, "invalid_level");
+    const LevelKey level{static_cast<ELevelType>(body.levelType), body.levelIndex};
+    // Only the levels the game ships; a server started without content cannot tell.
+    if (!_services.catalog.IsEmpty() && !_services.catalog.HasLevel(level))
+        throw ApiError(400, "invalid_level");
     QuillaneAPI::UlongIdBody result;
-    result.id = _services.store.CreateLevelSession(
-        body.profileId, {static_cast<ELevelType>(body.levelType), body.levelIndex},
-        _services.server.clock.Now(), ProgressLimits::SEQUENCE_WINDOW_SECONDS);
+    result.id = _services.store.CreateLevelSession(body.profileId, level, _services.server.clock.Now(),
+                                                   ProgressLimits::SEQUENCE_WINDOW_SECONDS);
     return result;
 }
 
@@ -72,7 +75,8 @@ PlayService::UpdateLevelSession(const QuillaneAPI::LevelSessionUpdateBody& body,
         [](LevelKey level, int32_t mistakes, int32_t seconds) {
             return LevelScore::Compute(level.type, mistakes, seconds);
         },
-        [this](const std::set<SkinPiece>& unlocked, int32_t) { return _draws.ForLevel(unlocked); });
+        [this](const std::set<SkinPiece>& unlocked, int32_t) { return _draws.ForLevel(unlocked); },
+        RewardCap{ProgressLimits::MAX_REWARDED_CLOSES_PER_HOUR});
     QuillaneAPI::LevelSessionUpdateResultBody result;
     result.rewards = GrantedOrThrow(closed, "session_not_found", "session_closed");
     return result;
@@ -83,10 +87,17 @@ QuillaneAPI::ErrorBody PlayService::CreateMistake(const QuillaneAPI::MistakeBody
     uint32_t accountId = _services.server.auth.Require(body, request).id;
     if (body.description.size() > ProgressLimits::MAX_MISTAKE_BYTES || body.time < 0)
         throw ApiError(400, "invalid_request");
-    if (!_services.store.AddMistake(accountId, body.sessionId, body.step, body.time, body.description,
-                                    _services.server.clock.Now(), ProgressLimits::MAX_MISTAKES_PER_LEVEL))
-        throw ApiError(404, "session_not_found");
-    return {};
+    switch (_services.store.AddMistake(accountId, body.sessionId, body.step, body.time, body.description,
+                                       _services.server.clock.Now(),
+                                       ProgressLimits::MAX_MISTAKES_PER_LEVEL)) {
+    case MistakeStatus::Kept:
+        return {};
+    case MistakeStatus::SessionClosed:
+        throw ApiError(409, "session_closed");
+    case MistakeStatus::NotFound:
+        break;
+    }
+    throw ApiError(404, "session_not_found");
 }
 
 QuillaneAPI::UlongIdBody PlayService::CreateLevelSequence(const QuillaneAPI::CreateLevelSequenceBody& body,
@@ -105,7 +116,8 @@ PlayService::UpdateLevelSequence(const QuillaneAPI::UpdateLevelSequenceBody& bod
         body.profileId, body.sequenceId, body.cancelled, _services.server.clock.Now(),
         [this](const std::set<SkinPiece>& unlocked, int32_t finished) {
             return _draws.ForSequence(unlocked, finished);
-        });
+        },
+        RewardCap{ProgressLimits::MAX_REWARDED_CLOSES_PER_HOUR});
     QuillaneAPI::UpdateLevelSequenceResultBody result;
     result.rewards = GrantedOrThrow(closed, "sequence_not_found", "sequence_closed");
     return result;

@@ -14,8 +14,12 @@ struct ProgressLimits {
     static constexpr int32_t MAX_META_LEVEL = 3;
     static constexpr int32_t MAX_AVATAR = 63;
     static constexpr size_t MAX_DEVICE_UUID_BYTES = 128;
-    // A level left open on a tablet is not an hour of play.
+    // A level left open on a tablet is not an hour of play. A claimed time is also never longer than
+    // the session has existed on the server's clock.
     static constexpr int32_t MAX_LEVEL_SECONDS = 3600;
+    // Closes (levels alone and sequences) that grant rewards to a profile within an hour: a child
+    // plays a level in a minute or more; closes sent faster than that earn nothing more.
+    static constexpr int32_t MAX_REWARDED_CLOSES_PER_HOUR = 30;
     static constexpr int32_t MAX_MISTAKES_PER_LEVEL = 500;
     static constexpr size_t MAX_MISTAKE_BYTES = 512;
     // A level started this long after its sequence began is not part of it (an abandoned sequence).

@@ -99,6 +99,13 @@ CREATE TABLE analytics_events (
     created_at BIGINT NOT NULL
 );
 )sql"},
+        {2, R"sql(
+CREATE TABLE reward_grants (
+    profile_id BIGINT NOT NULL REFERENCES profiles(id) ON DELETE CASCADE,
+    granted_at BIGINT NOT NULL
+);
+CREATE INDEX reward_grants_by_profile ON reward_grants (profile_id, granted_at);
+)sql"},
     };
     return migrations;
 }
@@ -129,6 +136,24 @@ void Grant(PostgresTransaction& transaction, uint32_t profileId, const std::vect
                                 " DO UPDATE SET quantity = inventory_items.quantity + excluded.quantity";
         transaction.Execute(sql, profileId, reward.type, reward.id, static_cast<int32_t>(reward.quantity));
     }
+}
+
+// Draws and grants a close's rewards while the profile is within its hourly cap; nothing past it.
+// The caller holds the lock of the session or sequence row; the profile's row lock makes two closes
+// of one profile at once count one after the other.
+std::vector<Reward>
+GrantWithinCap(PostgresTransaction& transaction, uint32_t profileId, int64_t now, RewardCap cap,
+               const std::function<std::vector<Reward>(const std::set<SkinPiece>&)>& draw) {
+    transaction.Exec("SELECT 1 FROM profiles WHERE id = $1 FOR UPDATE", profileId);
+    if (transaction
+            .Exec("SELECT count(*) FROM reward_grants WHERE profile_id = $1 AND granted_at > $2", profileId,
+                  now - 3600)[0][0]
+            .as<int64_t>() >= cap.perHour)
+        return {};
+    std::vector<Reward> rewards = draw(ReadUnlocked(transaction, profileId));
+    Grant(transaction, profileId, rewards);
+    transaction.Execute("INSERT INTO reward_grants (profile_id, granted_at) VALUES ($1, $2)", profileId, now);
+    return rewards;
 }
 
 void RecordResult(PostgresTransaction& transaction, uint32_t profileId, LevelKey level, float score,
@@ -336,40 +361,44 @@ uint64_t PostgresProgressStore::CreateLevelSession(uint32_t profileId, LevelKey 
     });
 }
 
-bool PostgresProgressStore::AddMistake(uint32_t accountId, uint64_t sessionId, uint32_t step, int32_t time,
-                                       const std::string& description, int64_t now, int32_t maxMistakes) {
-    if (!IsStorableId(sessionId)) return false;
+MistakeStatus PostgresProgressStore::AddMistake(uint32_t accountId, uint64_t sessionId, uint32_t step,
+                                                int32_t time, const std::string& description, int64_t now,
+                                                int32_t maxMistakes) {
+    if (!IsStorableId(sessionId)) return MistakeStatus::NotFound;
     return _database.Write([&](PostgresTransaction& transaction) {
-        // The session's lock makes reports at once count one after the other against the cap.
-        if (transaction
-                .Exec("SELECT 1 FROM level_sessions s JOIN profiles p ON p.id = s.profile_id"
-                      " WHERE s.id = $1 AND p.account_id = $2 FOR UPDATE OF s",
-                      sessionId, accountId)
-                .empty())
-            return false;
-        if (MistakesOf(transaction, sessionId) >= maxMistakes) return true;
+        // The session's lock makes reports at once count one after the other against the cap, and
+        // orders them with the session's end.
+        const auto rows = transaction.Exec("SELECT s.ended_at IS NOT NULL FROM level_sessions s"
+                                           " JOIN profiles p ON p.id = s.profile_id"
+                                           " WHERE s.id = $1 AND p.account_id = $2 FOR UPDATE OF s",
+                                           sessionId, accountId);
+        if (rows.empty()) return MistakeStatus::NotFound;
+        if (rows[0][0].as<bool>()) return MistakeStatus::SessionClosed;
+        if (MistakesOf(transaction, sessionId) >= maxMistakes) return MistakeStatus::Kept;
         transaction.Execute("INSERT INTO level_mistakes (session_id, step, time, description, created_at)"
                             " VALUES ($1, $2, $3, $4, $5)",
                             sessionId, step, time, description, now);
-        return true;
+        return MistakeStatus::Kept;
     });
 }
 
 CloseResult PostgresProgressStore::EndLevelSession(uint32_t profileId, uint64_t sessionId,
-                                                   const LevelEnd& end, int64_t now,
-                                                   const LevelScorer& scorer, const RewardDraw& draw) {
+                                                   const LevelEnd& claimed, int64_t now,
+                                                   const LevelScorer& scorer, const RewardDraw& draw,
+                                                   RewardCap cap) {
     if (!IsStorableId(sessionId)) return {};
     return _database.Write([&](PostgresTransaction& transaction) {
         // A second close of the session, here or on another instance, waits for this lock and then
         // finds the session ended.
         const auto rows =
-            transaction.Exec("SELECT level_type, level_id, ended_at IS NOT NULL, sequence_id IS NOT NULL"
-                             " FROM level_sessions WHERE id = $1 AND profile_id = $2 FOR UPDATE",
+            transaction.Exec("SELECT level_type, level_id, ended_at IS NOT NULL, sequence_id IS NOT NULL,"
+                             " started_at FROM level_sessions WHERE id = $1 AND profile_id = $2 FOR UPDATE",
                              sessionId, profileId);
         if (rows.empty()) return CloseResult{};
         if (rows[0][2].as<bool>()) return CloseResult{CloseStatus::AlreadyClosed, {}};
         const LevelKey level = ReadLevel(rows[0][0], rows[0][1]);
         const bool inSequence = rows[0][3].as<bool>();
+        const LevelEnd end = claimed.Within(now - rows[0][4].as<int64_t>());
 
         CloseResult result{CloseStatus::Done, {}};
         if (end.cancelled) {
@@ -383,10 +412,10 @@ CloseResult PostgresProgressStore::EndLevelSession(uint32_t profileId, uint64_t 
                             " score = $4 WHERE id = $5",
                             now, end.duration, end.durationScore, static_cast<double>(score), sessionId);
         RecordResult(transaction, profileId, level, score, end.duration, now);
-        if (end.allowRewards && !inSequence) {
-            result.rewards = draw(ReadUnlocked(transaction, profileId), 1);
-            Grant(transaction, profileId, result.rewards);
-        }
+        if (end.allowRewards && !inSequence)
+            result.rewards =
+                GrantWithinCap(transaction, profileId, now, cap,
+                               [&](const std::set<SkinPiece>& unlocked) { return draw(unlocked, 1); });
         return result;
     });
 }
@@ -401,7 +430,7 @@ uint64_t PostgresProgressStore::CreateLevelSequence(uint32_t profileId, int64_t 
 }
 
 CloseResult PostgresProgressStore::CloseLevelSequence(uint32_t profileId, uint64_t sequenceId, bool cancelled,
-                                                      int64_t now, const RewardDraw& draw) {
+                                                      int64_t now, const RewardDraw& draw, RewardCap cap) {
     if (!IsStorableId(sequenceId)) return {};
     return _database.Write([&](PostgresTransaction& transaction) {
         const auto rows = transaction.Exec("SELECT closed_at IS NOT NULL FROM level_sequences"
@@ -418,10 +447,10 @@ CloseResult PostgresProgressStore::CloseLevelSequence(uint32_t profileId, uint64
         transaction.Execute("UPDATE level_sequences SET closed_at = $1, cancelled = $2 WHERE id = $3", now,
                             cancelled, sequenceId);
         CloseResult result{CloseStatus::Done, {}};
-        if (!cancelled) {
-            result.rewards = draw(ReadUnlocked(transaction, profileId), finished);
-            Grant(transaction, profileId, result.rewards);
-        }
+        if (!cancelled)
+            result.rewards =
+                GrantWithinCap(transaction, profileId, now, cap,
+                               [&](const std::set<SkinPiece>& unlocked) { return draw(unlocked, finished); });
         return result;
     });
 }

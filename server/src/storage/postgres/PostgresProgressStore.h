@@ -35,14 +35,14 @@ public:
 
     uint64_t CreateLevelSession(uint32_t profileId, LevelKey level, int64_t now,
                                 int64_t sequenceWindow) override;
-    bool AddMistake(uint32_t accountId, uint64_t sessionId, uint32_t step, int32_t time,
-                    const std::string& description, int64_t now, int32_t maxMistakes) override;
+    MistakeStatus AddMistake(uint32_t accountId, uint64_t sessionId, uint32_t step, int32_t time,
+                             const std::string& description, int64_t now, int32_t maxMistakes) override;
     CloseResult EndLevelSession(uint32_t profileId, uint64_t sessionId, const LevelEnd& end, int64_t now,
-                                const LevelScorer& scorer, const RewardDraw& draw) override;
+                                const LevelScorer& scorer, const RewardDraw& draw, RewardCap cap) override;
 
     uint64_t CreateLevelSequence(uint32_t profileId, int64_t now) override;
     CloseResult CloseLevelSequence(uint32_t profileId, uint64_t sequenceId, bool cancelled, int64_t now,
-                                   const RewardDraw& draw) override;
+                                   const RewardDraw& draw, RewardCap cap) override;
 
     void AddAnalyticsEvent(const std::string& type, const std::string& name, uint32_t accountId,
                            uint32_t profileId, const std::string& parametersJson, int64_t now) override;

@@ -97,6 +97,13 @@ CREATE TABLE analytics_events (
     created_at INTEGER NOT NULL
 );
 )sql"},
+        {2, R"sql(
+CREATE TABLE reward_grants (
+    profile_id INTEGER NOT NULL REFERENCES profiles(id) ON DELETE CASCADE,
+    granted_at INTEGER NOT NULL
+);
+CREATE INDEX reward_grants_by_profile ON reward_grants (profile_id, granted_at);
+)sql"},
     };
     return migrations;
 }
@@ -121,6 +128,22 @@ void Grant(SqliteConnection& connection, uint32_t profileId, const std::vector<R
                                 " VALUES (?1, ?2, ?3, ?4) ON CONFLICT DO UPDATE SET quantity = quantity + ?4";
         connection.Prepare(sql).BindAll(profileId, reward.type, reward.id, reward.quantity).Run();
     }
+}
+
+// Draws and grants a close's rewards while the profile is within its hourly cap; nothing past it.
+std::vector<Reward>
+GrantWithinCap(SqliteConnection& connection, uint32_t profileId, int64_t now, RewardCap cap,
+               const std::function<std::vector<Reward>(const std::set<SkinPiece>&)>& draw) {
+    auto granted =
+        connection.Prepare("SELECT count(*) FROM reward_grants WHERE profile_id = ? AND granted_at > ?");
+    granted.BindAll(profileId, now - 3600);
+    granted.Step();
+    if (granted.Int64(0) >= cap.perHour) return {};
+    granted.Run();
+    std::vector<Reward> rewards = draw(ReadUnlocked(connection, profileId));
+    Grant(connection, profileId, rewards);
+    connection.Execute("INSERT INTO reward_grants (profile_id, granted_at) VALUES (?, ?)", profileId, now);
+    return rewards;
 }
 
 void RecordResult(SqliteConnection& connection, uint32_t profileId, LevelKey level, float score,
@@ -323,39 +346,45 @@ uint64_t SqliteProgressStore::CreateLevelSession(uint32_t profileId, LevelKey le
     });
 }
 
-bool SqliteProgressStore::AddMistake(uint32_t accountId, uint64_t sessionId, uint32_t step, int32_t time,
-                                     const std::string& description, int64_t now, int32_t maxMistakes) {
-    if (!IsStorableId(sessionId)) return false;
+MistakeStatus SqliteProgressStore::AddMistake(uint32_t accountId, uint64_t sessionId, uint32_t step,
+                                              int32_t time, const std::string& description, int64_t now,
+                                              int32_t maxMistakes) {
+    if (!IsStorableId(sessionId)) return MistakeStatus::NotFound;
     return _database.Write([&](SqliteConnection& connection) {
-        auto row =
-            connection.Prepare("SELECT (SELECT count(*) FROM level_mistakes m WHERE m.session_id = s.id)"
-                               " FROM level_sessions s JOIN profiles p ON p.id = s.profile_id"
-                               " WHERE s.id = ? AND p.account_id = ?");
+        auto row = connection.Prepare(
+            "SELECT (SELECT count(*) FROM level_mistakes m WHERE m.session_id = s.id), s.ended_at IS NOT NULL"
+            " FROM level_sessions s JOIN profiles p ON p.id = s.profile_id WHERE s.id = ? AND p.account_id = "
+            "?");
         row.BindAll(sessionId, accountId);
-        if (!row.Step()) return false;
-        if (row.Int64(0) >= maxMistakes) return true;
+        if (!row.Step()) return MistakeStatus::NotFound;
+        if (row.Bool(1)) return MistakeStatus::SessionClosed;
+        if (row.Int64(0) >= maxMistakes) return MistakeStatus::Kept;
+        row.Run();
         connection.Execute("INSERT INTO level_mistakes (session_id, step, time, description, created_at)"
                            " VALUES (?, ?, ?, ?, ?)",
                            sessionId, step, time, description, now);
-        return true;
+        return MistakeStatus::Kept;
     });
 }
 
-CloseResult SqliteProgressStore::EndLevelSession(uint32_t profileId, uint64_t sessionId, const LevelEnd& end,
-                                                 int64_t now, const LevelScorer& scorer,
-                                                 const RewardDraw& draw) {
+CloseResult SqliteProgressStore::EndLevelSession(uint32_t profileId, uint64_t sessionId,
+                                                 const LevelEnd& claimed, int64_t now,
+                                                 const LevelScorer& scorer, const RewardDraw& draw,
+                                                 RewardCap cap) {
     if (!IsStorableId(sessionId)) return {};
     return _database.Write([&](SqliteConnection& connection) {
-        auto row =
-            connection.Prepare("SELECT level_type, level_id, ended_at IS NOT NULL, sequence_id IS NOT NULL,"
-                               " (SELECT count(*) FROM level_mistakes m WHERE m.session_id = s.id)"
-                               " FROM level_sessions s WHERE id = ? AND profile_id = ?");
+        auto row = connection.Prepare(
+            "SELECT level_type, level_id, ended_at IS NOT NULL, sequence_id IS NOT NULL,"
+            " (SELECT count(*) FROM level_mistakes m WHERE m.session_id = s.id), started_at"
+            " FROM level_sessions s WHERE id = ? AND profile_id = ?");
         row.BindAll(sessionId, profileId);
         if (!row.Step()) return CloseResult{};
         if (row.Bool(2)) return CloseResult{CloseStatus::AlreadyClosed, {}};
-        LevelKey level{static_cast<ELevelType>(row.Int32(0)), row.Int32(1)};
-        bool inSequence = row.Bool(3);
-        int32_t mistakes = row.Int32(4);
+        const LevelKey level{static_cast<ELevelType>(row.Int32(0)), row.Int32(1)};
+        const bool inSequence = row.Bool(3);
+        const int32_t mistakes = row.Int32(4);
+        const LevelEnd end = claimed.Within(now - row.Int64(5));
+        row.Run();
 
         CloseResult result{CloseStatus::Done, {}};
         if (end.cancelled) {
@@ -370,10 +399,10 @@ CloseResult SqliteProgressStore::EndLevelSession(uint32_t profileId, uint64_t se
             " WHERE id = ?",
             now, end.duration, end.durationScore, static_cast<double>(score), sessionId);
         RecordResult(connection, profileId, level, score, end.duration, now);
-        if (end.allowRewards && !inSequence) {
-            result.rewards = draw(ReadUnlocked(connection, profileId), 1);
-            Grant(connection, profileId, result.rewards);
-        }
+        if (end.allowRewards && !inSequence)
+            result.rewards =
+                GrantWithinCap(connection, profileId, now, cap,
+                               [&](const std::set<SkinPiece>& unlocked) { return draw(unlocked, 1); });
         return result;
     });
 }
@@ -388,7 +417,7 @@ uint64_t SqliteProgressStore::CreateLevelSequence(uint32_t profileId, int64_t no
 }
 
 CloseResult SqliteProgressStore::CloseLevelSequence(uint32_t profileId, uint64_t sequenceId, bool cancelled,
-                                                    int64_t now, const RewardDraw& draw) {
+                                                    int64_t now, const RewardDraw& draw, RewardCap cap) {
     if (!IsStorableId(sequenceId)) return {};
     return _database.Write([&](SqliteConnection& connection) {
         auto row = connection.Prepare(
@@ -398,14 +427,15 @@ CloseResult SqliteProgressStore::CloseLevelSequence(uint32_t profileId, uint64_t
         row.BindAll(sequenceId, profileId);
         if (!row.Step()) return CloseResult{};
         if (row.Bool(0)) return CloseResult{CloseStatus::AlreadyClosed, {}};
-        int32_t finished = row.Int32(1);
+        const int32_t finished = row.Int32(1);
+        row.Run();
         connection.Execute("UPDATE level_sequences SET closed_at = ?, cancelled = ? WHERE id = ?", now,
                            cancelled, sequenceId);
         CloseResult result{CloseStatus::Done, {}};
-        if (!cancelled) {
-            result.rewards = draw(ReadUnlocked(connection, profileId), finished);
-            Grant(connection, profileId, result.rewards);
-        }
+        if (!cancelled)
+            result.rewards =
+                GrantWithinCap(connection, profileId, now, cap,
+                               [&](const std::set<SkinPiece>& unlocked) { return draw(unlocked, finished); });
         return result;
     });
 }
