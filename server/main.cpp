@@ -113,6 +113,8 @@ int main(int argc, char** argv) {
                    "failed sign-ins per client address per window");
     cli.add_option("--login-window", config.loginWindowSeconds,
                    "length of the sign-in failure window, in seconds");
+    cli.add_option("--analytics-retention-days", config.analyticsRetentionDays,
+                   "days raw analytics events are kept");
     cli.add_flag("--insecure-fast-hashing", config.fastPasswordHashing,
                  "lowest Argon2id cost (tests only: weak password hashes)");
     cli.add_option("--log-level", logLevel, "trace, debug, info (one line per request), warn, error")

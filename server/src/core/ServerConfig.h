@@ -36,6 +36,7 @@ struct ServerConfig {
     std::int64_t resetCodeLifetimeSeconds = 15 * 60;
     std::int64_t signInQrLifetimeSeconds = 10 * 60;
     std::size_t connectionKeysPerAccount = 20; // older keys of the account are dropped beyond this
+    int analyticsRetentionDays = 90;           // raw analytics events older than this are dropped
 };
 
 } // namespace Quillane::Server

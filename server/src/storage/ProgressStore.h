@@ -80,6 +80,19 @@ struct RewardCap {
     int32_t perHour = 0;
 };
 
+// One analytics event as stored; `sender` is who its daily budget is counted against (the account,
+// or a guest's address).
+struct AnalyticsEvent {
+    std::string type;
+    std::string name;
+    uint32_t accountId = 0;
+    uint32_t profileId = 0;
+    std::string parametersJson;
+    std::string sender;
+
+    int64_t Bytes() const { return static_cast<int64_t>(type.size() + name.size() + parametersJson.size()); }
+};
+
 // Draws the rewards of a close from the pieces the profile owns and the levels finished; called
 // inside the close's transaction so that what it returns is granted exactly once.
 using RewardDraw =
@@ -138,8 +151,12 @@ public:
     virtual CloseResult CloseLevelSequence(uint32_t profileId, uint64_t sequenceId, bool cancelled,
                                            int64_t now, const RewardDraw& draw, RewardCap cap) = 0;
 
-    virtual void AddAnalyticsEvent(const std::string& type, const std::string& name, uint32_t accountId,
-                                   uint32_t profileId, const std::string& parametersJson, int64_t now) = 0;
+    // Stores the event unless its sender would pass `dailyBudgetBytes` today (days of the server's
+    // clock, in UTC): false then, and nothing is stored.
+    virtual bool AddAnalyticsEvent(const AnalyticsEvent& event, int64_t dailyBudgetBytes, int64_t now) = 0;
+    // Drops up to `batch` of the events stored before `before` (oldest first), with the day counts
+    // older than that; returns how many events went.
+    virtual int32_t DropAnalyticsBefore(int64_t before, int32_t batch) = 0;
 };
 
 } // namespace Quillane::Server

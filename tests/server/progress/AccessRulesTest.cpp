@@ -6,6 +6,9 @@
 #include "wire/ProfileSessionBodies.h"
 #include "wire/ProgressBodies.h"
 
+#include <sqlite3.h>
+
+#include <ctime>
 #include <functional>
 
 using namespace QuillaneAPI;
@@ -185,6 +188,56 @@ TEST_F(AnalyticsFlood, AGuestAddressStoresABoundedNumberOfEvents) {
     Family family = NewFamily(_api);
     AnalyticsBody signedIn{"app", "application.start", family.accountId, 0, {}};
     EXPECT_EQ(_api.Post<ErrorBody>("/api/analytics.php", signedIn, family.key).status, 200);
+}
+
+// The first column of the first row of `sql` run on the server's file (or 0).
+int64_t SqlOnFile(const std::filesystem::path& database, const std::string& sql) {
+    sqlite3* db = nullptr;
+    sqlite3_open(database.c_str(), &db);
+    sqlite3_busy_timeout(db, 5000);
+    sqlite3_stmt* statement = nullptr;
+    int64_t value = 0;
+    if (sqlite3_prepare_v2(db, sql.c_str(), -1, &statement, nullptr) == SQLITE_OK) {
+        while (sqlite3_step(statement) == SQLITE_ROW)
+            value = sqlite3_column_int64(statement, 0);
+    }
+    sqlite3_finalize(statement);
+    sqlite3_close(db);
+    return value;
+}
+
+TEST(AnalyticsBounds, AGuestAddressStoresABoundedVolumeADay) {
+    ServerProcess server(ServerWithFixtureContent());
+    ApiClient api(server.Port());
+    // The largest event a request may carry: 32 parameters of 2 KiB.
+    AnalyticsBody heavy{"app", "flood", 0, 0,
+                        std::vector<Parameter>(32, Parameter{"p", std::string(2048, 'x')})};
+    int stored = 0;
+    for (int i = 0; i < 40; ++i)
+        stored += api.Post<ErrorBody>("/api/analytics.php", heavy).status == 200;
+    EXPECT_LT(stored, 20);
+    EXPECT_EQ(api.Post<ErrorBody>("/api/analytics.php", heavy).result.error, "too_many_events");
+    EXPECT_LE(SqlOnFile(server.DatabasePath(), "SELECT sum(length(parameters)) FROM analytics_events"),
+              1 << 20);
+}
+
+TEST(AnalyticsBounds, EventsPastTheRetentionAreDropped) {
+    ServerProcess first(ServerWithFixtureContent());
+    ASSERT_EQ(first.Stop(), 0);
+    const int64_t now = std::time(nullptr);
+    for (int64_t age : {400, 200, 31, 2}) // days
+        SqlOnFile(first.DatabasePath(),
+                  "INSERT INTO analytics_events (type, name, account_id, profile_id, parameters, created_at)"
+                  " VALUES ('app', 'old', 0, 0, '[]', " +
+                      std::to_string(now - age * 24 * 3600) + ")");
+    ServerProcess::Options options = ServerWithFixtureContent();
+    options.databasePath = first.DatabasePath();
+    options.extraArguments.insert(options.extraArguments.end(), {"--analytics-retention-days", "30"});
+    ServerProcess server(options);
+    ApiClient api(server.Port());
+    ASSERT_EQ(api.Post<ErrorBody>("/api/analytics.php", AnalyticsBody{"app", "new", 0, 0, {}}).status, 200);
+    EXPECT_EQ(SqlOnFile(server.DatabasePath(), "SELECT count(*) FROM analytics_events"), 2)
+        << "the event of two days ago and the new one";
 }
 
 } // namespace

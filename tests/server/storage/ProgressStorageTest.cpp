@@ -274,10 +274,23 @@ TEST_P(ProgressStorageTest, InventoryCountsAddUpStopAtZeroAndPiecesCountOnce) {
     }
 }
 
-TEST_P(ProgressStorageTest, AnalyticsEventsAreTakenWithOrWithoutAnAccount) {
-    EXPECT_NO_THROW(
-        Progress().AddAnalyticsEvent("screen", "home", _account, _profile, R"({"from":"onboarding"})", NOW));
-    EXPECT_NO_THROW(Progress().AddAnalyticsEvent("screen", "home", 0, 0, "{}", NOW)) << "a guest's event";
+TEST_P(ProgressStorageTest, AnalyticsStopAtTheSendersDailyBudgetAndTheOldestGoFirst) {
+    const AnalyticsEvent family{"screen", "home", _account, _profile, R"({"from":"onboarding"})", "account"};
+    const AnalyticsEvent guest{"screen", "home", 0, 0, "{}", "address 192.0.2.7"};
+    ASSERT_EQ(family.Bytes(), 31);
+    constexpr int64_t BUDGET = 100, DAY = 24 * 3600;
+    const int64_t today = NOW - NOW % DAY;
+    for (int i = 0; i < 3; ++i)
+        EXPECT_TRUE(Progress().AddAnalyticsEvent(family, BUDGET, today + i));
+    EXPECT_FALSE(Progress().AddAnalyticsEvent(family, BUDGET, today + 10)) << "past the day's budget";
+    EXPECT_TRUE(Progress().AddAnalyticsEvent(guest, BUDGET, today + 10)) << "each sender has its own";
+    EXPECT_TRUE(Progress().AddAnalyticsEvent(family, BUDGET, today + DAY)) << "a new day";
+
+    // Stored: four events of the first day and one of the second; the first day's go, two at a time.
+    EXPECT_EQ(Progress().DropAnalyticsBefore(today + DAY, 2), 2);
+    EXPECT_EQ(Progress().DropAnalyticsBefore(today + DAY, 2), 2);
+    EXPECT_EQ(Progress().DropAnalyticsBefore(today + DAY, 2), 0);
+    EXPECT_EQ(Progress().DropAnalyticsBefore(today + 2 * DAY, 2), 1);
 }
 
 } // namespace

@@ -36,12 +36,29 @@ QuillaneAPI::ErrorBody AnalyticsService::Analytics(const QuillaneAPI::AnalyticsB
         if (body.profileId != 0 && !_services.store.OwnsProfile(accountId, body.profileId))
             throw ApiError(404, "profile_not_found");
     }
-    std::string sender = body.accountId != 0 ? "account " + std::to_string(body.accountId)
-                                             : "address " + request.remoteAddress;
-    if (!_events.TryTake(sender)) throw ApiError(429, "too_many_events");
-    _services.store.AddAnalyticsEvent(body.type, body.name, body.accountId, body.profileId,
-                                      Serialize(body.parameters), _services.server.clock.Now());
+    AnalyticsEvent event{body.type,
+                         body.name,
+                         body.accountId,
+                         body.profileId,
+                         Serialize(body.parameters),
+                         body.accountId != 0 ? "account " + std::to_string(body.accountId)
+                                             : "address " + request.remoteAddress};
+    if (!_events.TryTake(event.sender)) throw ApiError(429, "too_many_events");
+    const int64_t now = _services.server.clock.Now();
+    if (!_services.store.AddAnalyticsEvent(event, ProgressLimits::MAX_ANALYTICS_BYTES_PER_DAY, now))
+        throw ApiError(429, "too_many_events");
+    DropExpiredWhenDue(now);
     return {};
+}
+
+void AnalyticsService::DropExpiredWhenDue(int64_t now) {
+    int64_t due = _nextDrop.load();
+    // One request takes the sweep; the others go on.
+    if (now < due || !_nextDrop.compare_exchange_strong(due, now + 3600)) return;
+    const int64_t before = now - int64_t{_services.server.config.analyticsRetentionDays} * 24 * 3600;
+    constexpr int32_t BATCH = 5000; // a short write each, between the others
+    while (_services.store.DropAnalyticsBefore(before, BATCH) == BATCH) {
+    }
 }
 
 } // namespace Quillane::Server

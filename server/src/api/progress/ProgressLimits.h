@@ -29,6 +29,9 @@ struct ProgressLimits {
     static constexpr size_t MAX_ANALYTICS_VALUE_BYTES = 2048;
     // Events per hour from one account, or from one address for guests: far above any real play.
     static constexpr int MAX_ANALYTICS_EVENTS_PER_HOUR = 2000;
+    // Bytes of events a day from one account, or from one address for guests: a day of real play
+    // sends a few tens of KiB.
+    static constexpr int64_t MAX_ANALYTICS_BYTES_PER_DAY = 1 << 20;
 };
 
 } // namespace Quillane::Server

@@ -106,9 +106,20 @@ CREATE TABLE reward_grants (
 );
 CREATE INDEX reward_grants_by_profile ON reward_grants (profile_id, granted_at);
 )sql"},
+        {3, R"sql(
+CREATE TABLE analytics_usage (
+    sender TEXT NOT NULL,
+    day BIGINT NOT NULL,
+    bytes BIGINT NOT NULL,
+    PRIMARY KEY (sender, day)
+);
+CREATE INDEX analytics_events_by_time ON analytics_events (created_at);
+)sql"},
     };
     return migrations;
 }
+
+constexpr int64_t DAY_SECONDS = 24 * 3600;
 
 LevelKey ReadLevel(const pqxx::field& type, const pqxx::field& id) {
     return LevelKey{static_cast<ELevelType>(type.as<int32_t>()), id.as<int32_t>()};
@@ -455,14 +466,34 @@ CloseResult PostgresProgressStore::CloseLevelSequence(uint32_t profileId, uint64
     });
 }
 
-void PostgresProgressStore::AddAnalyticsEvent(const std::string& type, const std::string& name,
-                                              uint32_t accountId, uint32_t profileId,
-                                              const std::string& parametersJson, int64_t now) {
-    _database.Write([&](PostgresTransaction& transaction) {
+bool PostgresProgressStore::AddAnalyticsEvent(const AnalyticsEvent& event, int64_t dailyBudgetBytes,
+                                              int64_t now) {
+    if (event.Bytes() > dailyBudgetBytes) return false;
+    return _database.Write([&](PostgresTransaction& transaction) {
+        // The day's count grows in its row, under its lock, only while it stays within the budget:
+        // events at once, on any instance, never pass it together.
+        if (transaction.Execute(
+                "INSERT INTO analytics_usage (sender, day, bytes) VALUES ($1, $2, $3)"
+                " ON CONFLICT (sender, day) DO UPDATE SET bytes = analytics_usage.bytes + excluded.bytes"
+                " WHERE analytics_usage.bytes + excluded.bytes <= $4",
+                event.sender, now / DAY_SECONDS, event.Bytes(), dailyBudgetBytes) == 0)
+            return false;
         transaction.Execute(
             "INSERT INTO analytics_events (type, name, account_id, profile_id, parameters, created_at)"
             " VALUES ($1, $2, $3, $4, $5, $6)",
-            type, name, accountId, profileId, parametersJson, now);
+            event.type, event.name, event.accountId, event.profileId, event.parametersJson, now);
+        return true;
+    });
+}
+
+int32_t PostgresProgressStore::DropAnalyticsBefore(int64_t before, int32_t batch) {
+    return _database.Write([&](PostgresTransaction& transaction) {
+        const auto dropped = transaction.Execute("DELETE FROM analytics_events WHERE id IN (SELECT id FROM"
+                                                 " analytics_events WHERE created_at < $1 ORDER BY created_at"
+                                                 " LIMIT $2)",
+                                                 before, batch);
+        transaction.Execute("DELETE FROM analytics_usage WHERE day < $1", before / DAY_SECONDS);
+        return static_cast<int32_t>(dropped);
     });
 }
 

@@ -104,9 +104,20 @@ CREATE TABLE reward_grants (
 );
 CREATE INDEX reward_grants_by_profile ON reward_grants (profile_id, granted_at);
 )sql"},
+        {3, R"sql(
+CREATE TABLE analytics_usage (
+    sender TEXT NOT NULL,
+    day INTEGER NOT NULL,
+    bytes INTEGER NOT NULL,
+    PRIMARY KEY (sender, day)
+);
+CREATE INDEX analytics_events_by_time ON analytics_events (created_at);
+)sql"},
     };
     return migrations;
 }
+
+constexpr int64_t DAY_SECONDS = 24 * 3600;
 
 std::set<SkinPiece> ReadUnlocked(SqliteConnection& connection, uint32_t profileId) {
     std::set<SkinPiece> pieces;
@@ -440,14 +451,32 @@ CloseResult SqliteProgressStore::CloseLevelSequence(uint32_t profileId, uint64_t
     });
 }
 
-void SqliteProgressStore::AddAnalyticsEvent(const std::string& type, const std::string& name,
-                                            uint32_t accountId, uint32_t profileId,
-                                            const std::string& parametersJson, int64_t now) {
-    _database.Write([&](SqliteConnection& connection) {
+bool SqliteProgressStore::AddAnalyticsEvent(const AnalyticsEvent& event, int64_t dailyBudgetBytes,
+                                            int64_t now) {
+    if (event.Bytes() > dailyBudgetBytes) return false;
+    return _database.Write([&](SqliteConnection& connection) {
+        // The day's count grows only while it stays within the budget.
+        if (connection.Execute("INSERT INTO analytics_usage (sender, day, bytes) VALUES (?1, ?2, ?3)"
+                               " ON CONFLICT (sender, day) DO UPDATE SET bytes = bytes + excluded.bytes"
+                               " WHERE bytes + excluded.bytes <= ?4",
+                               event.sender, now / DAY_SECONDS, event.Bytes(), dailyBudgetBytes) == 0)
+            return false;
         connection.Execute(
             "INSERT INTO analytics_events (type, name, account_id, profile_id, parameters, created_at)"
             " VALUES (?, ?, ?, ?, ?, ?)",
-            type, name, accountId, profileId, parametersJson, now);
+            event.type, event.name, event.accountId, event.profileId, event.parametersJson, now);
+        return true;
+    });
+}
+
+int32_t SqliteProgressStore::DropAnalyticsBefore(int64_t before, int32_t batch) {
+    return _database.Write([&](SqliteConnection& connection) {
+        const int dropped =
+            connection.Execute("DELETE FROM analytics_events WHERE id IN (SELECT id FROM"
+                               " analytics_events WHERE created_at < ? ORDER BY created_at LIMIT ?)",
+                               before, batch);
+        connection.Execute("DELETE FROM analytics_usage WHERE day < ?", before / DAY_SECONDS);
+        return dropped;
     });
 }
 

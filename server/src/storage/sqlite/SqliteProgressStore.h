@@ -42,8 +42,8 @@ public:
     CloseResult CloseLevelSequence(uint32_t profileId, uint64_t sequenceId, bool cancelled, int64_t now,
                                    const RewardDraw& draw, RewardCap cap) override;
 
-    void AddAnalyticsEvent(const std::string& type, const std::string& name, uint32_t accountId,
-                           uint32_t profileId, const std::string& parametersJson, int64_t now) override;
+    bool AddAnalyticsEvent(const AnalyticsEvent& event, int64_t dailyBudgetBytes, int64_t now) override;
+    int32_t DropAnalyticsBefore(int64_t before, int32_t batch) override;
 
 private:
     SqliteDatabase& _database;
