@@ -347,6 +347,7 @@ TEST(AccountEndpointsLimits, GuessesSentAtOnceGetNoMoreTriesThanGuessesInTurn) {
     for (int i = 0; i < guesses; ++i)
         guessers.emplace_back([&, i] {
             ApiClient client(server.Port());
+            client.Get("/connected"); // the connection is open before the guesses leave together
             start.arrive_and_wait();
             errors[i] =
                 client

@@ -155,7 +155,7 @@ void Grant(PostgresTransaction& transaction, uint32_t profileId, const std::vect
 std::vector<Reward>
 GrantWithinCap(PostgresTransaction& transaction, uint32_t profileId, int64_t now, RewardCap cap,
                const std::function<std::vector<Reward>(const std::set<SkinPiece>&)>& draw) {
-    transaction.Exec("SELECT 1 FROM profiles WHERE id = $1 FOR UPDATE", profileId);
+    transaction.Exec("SELECT 1 FROM profiles WHERE id = $1 FOR NO KEY UPDATE", profileId);
     if (transaction
             .Exec("SELECT count(*) FROM reward_grants WHERE profile_id = $1 AND granted_at > $2", profileId,
                   now - 3600)[0][0]
