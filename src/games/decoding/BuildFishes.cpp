@@ -7,7 +7,6 @@
 #include "games/framework/SceneParts.h"
 #include "games/framework/SquashBump.h"
 #include "games/framework/WorldButton.h"
-#include "platform/anim/AnimResources.h"
 #include "platform/anim/Animator.h"
 #include "platform/anim/AnimatorController.h"
 #include "platform/core/GameObject.h"
@@ -54,7 +53,6 @@ DecodageAnswer& MakeFish(Transform& group, std::size_t index, SceneArt& art,
 } // namespace
 
 DecodageFishes& BuildFishes(Scene& scene, SceneArt& art, const DecodageFishesLayout& layout) {
-    AnimResources::RegisterLoaders();
     GameObject& object = GameObject::Create("Fishes", scene);
     object.transform().SetLocalPosition(layout.position.ToVector3());
     DecodageFishes& fishes = object.AddComponent<DecodageFishes>();

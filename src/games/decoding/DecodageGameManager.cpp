@@ -85,7 +85,6 @@ void DecodageGameManager::SetUpStep() {
     for (std::size_t f = count; f < fishes.size(); ++f)
         fishes.fish(f).gameObject().SetActive(false);
 
-    AudioClip::RegisterResourceLoader();
     _stepSound = _currentStep->Sound.empty() ? nullptr : Resources::Load<AudioClip>(_currentStep->Sound);
     PlayStepSound();
     if (ActivityMascot* mascot = ActivityMascot::Current()) {

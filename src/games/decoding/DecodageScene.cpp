@@ -8,14 +8,12 @@
 #include "games/framework/ActivitySceneParts.h"
 #include "games/framework/QuestProgressJaugeView.h"
 #include "games/framework/SceneArt.h"
-#include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/GameObject.h"
 
 namespace Quillane {
 
 void BuildDecodageScene(Scene& scene) {
-    AudioClip::RegisterResourceLoader();
     const auto layout = LoadActivityLayout<DecodageLayout>(DecodageLayout::PATH);
     SceneArt& art = SceneArt::Create(scene);
 

@@ -5,6 +5,7 @@
 #include "DecodingPlayer.h"
 
 #include "games/decoding/DecodageScene.h"
+#include "platform/anim/AnimResources.h"
 #include "platform/core/SceneManager.h"
 #include "progression/Random.h"
 
@@ -16,6 +17,7 @@ TEST(DecodingServerTest, TheServerRecordsEachStepsMistakeAndTheEnd) {
     ASSERT_TRUE(server.ready());
     Random::Seed(13);
     HeadlessPlatform platform(server.rig.engine, {1280, 800, QUILLANE_TEST_CONTENT_DIR, 1, false});
+    AnimResources::RegisterLoaders(); // the fishes' animators
     SceneManager::RegisterScene("Decodage", &BuildDecodageScene);
     DecodingPlayer player(platform);
     player.betweenFrames = [] { HttpClient::Main().Wait(std::chrono::milliseconds(1)); };

@@ -8,6 +8,7 @@
 #include "games/decoding/DecodageScene.h"
 #include "games/framework/ActivityMascot.h"
 #include "games/framework/SquashBump.h"
+#include "platform/anim/AnimResources.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/LogCapture.h"
@@ -22,6 +23,7 @@ class DecodingTest : public ActivityFixture {
 protected:
     void SetUp() override {
         ActivityFixture::SetUp();
+        AnimResources::RegisterLoaders(); // the fishes' animators
         SetUpActivity(ELevelType::Decodage, &BuildDecodageScene);
         player = std::make_unique<DecodingPlayer>(*platform);
     }

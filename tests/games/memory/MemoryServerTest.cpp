@@ -5,6 +5,7 @@
 #include "MemoryPlayer.h"
 
 #include "games/memory/MemoryScene.h"
+#include "platform/anim/AnimResources.h"
 #include "platform/core/SceneManager.h"
 #include "progression/Random.h"
 
@@ -16,6 +17,7 @@ TEST(MemoryServerTest, TheServerRecordsEachRoundsMistakeAndTheEnd) {
     ASSERT_TRUE(server.ready());
     Random::Seed(11);
     HeadlessPlatform platform(server.rig.engine, {1280, 800, QUILLANE_TEST_CONTENT_DIR, 1, false});
+    AnimResources::RegisterLoaders(); // the cards' animators
     SceneManager::RegisterScene("Memory", &BuildMemoryScene);
     MemoryPlayer player(platform);
     player.betweenFrames = [] { HttpClient::Main().Wait(std::chrono::milliseconds(1)); };
