@@ -2,10 +2,10 @@
 
 #include "app/AdminCommands.h"
 #include "app/ServerApp.h"
+#include "core/ServerLog.h"
 #include "storage/ServerStorage.h"
 
 #include <CLI/CLI.hpp>
-#include <spdlog/sinks/stdout_color_sinks.h>
 #include <spdlog/spdlog.h>
 
 #include <csignal>
@@ -93,6 +93,9 @@ int Serve(ServerConfig config) {
 int main(int argc, char** argv) {
     CLI::App cli{"Quillane backend server"};
     cli.require_subcommand(0, 1);
+    // The long options without their dashes, one "key = value" a line; the command line wins.
+    cli.set_config("--config", QUILLANE_SERVER_CONFIG_FILE, "configuration file (read when it exists)");
+    cli.allow_config_extras(false);
     ServerConfig config;
     std::string logLevel = "info";
     AddServerOptions(cli, config);
@@ -136,12 +139,14 @@ int main(int argc, char** argv) {
     makeQr->add_option("profile", profileId)->required();
     auto* listOutbox = admin->add_subcommand("list-outbox", "list the mails of the outbox");
     auto* routes = admin->add_subcommand("routes", "list the paths the server answers");
+    std::filesystem::path backupFile;
+    auto* backup = admin->add_subcommand(
+        "backup", "copy the SQLite database to a new FILE while the server runs (PostgreSQL: pg_dump)");
+    backup->add_option("file", backupFile)->required();
 
     CLI11_PARSE(cli, argc, argv);
-    spdlog::set_level(spdlog::level::from_str(logLevel));
     // Logs go to stderr: stdout carries only the listening line and the admin results.
-    spdlog::default_logger()->sinks().clear();
-    spdlog::default_logger()->sinks().push_back(std::make_shared<spdlog::sinks::stderr_color_sink_mt>());
+    StartServerLog(spdlog::level::from_str(logLevel));
 
     try {
         if (!admin->parsed()) return Serve(config);
@@ -150,6 +155,7 @@ int main(int argc, char** argv) {
             if (outbox.empty()) outbox = DefaultOutbox(config.databasePath);
             return AdminListOutbox(outbox, std::cout);
         }
+        if (backup->parsed()) return AdminBackup(config.databasePath, backupFile, std::cout);
         ServerApp app(config);
         if (create->parsed()) return AdminCreateAccount(app, email, validated, std::cin, std::cout);
         if (validate->parsed()) return AdminValidate(app, email, std::cout);

@@ -88,6 +88,11 @@ std::string ServerProcess::BinaryPath() {
     return QUILLANE_SERVER_BINARY;
 }
 
+std::vector<std::string> WithoutInstalledConfig(std::vector<std::string> arguments) {
+    arguments.insert(arguments.begin(), {"--config", "/dev/null"});
+    return arguments;
+}
+
 int RunServerBinary(const std::vector<std::string>& arguments, const std::string& input, std::string* output,
                     const std::filesystem::path& logFile) {
     return RunProgram(ServerProcess::BinaryPath(), arguments, input, output, logFile);
@@ -114,9 +119,9 @@ int RunProgram(const std::filesystem::path& program, const std::vector<std::stri
 ServerProcess::ServerProcess(Options options)
     : _directory(MakeTemporaryDirectory()),
       _databasePath(options.databasePath.empty() ? _directory / "quillane.sqlite" : options.databasePath) {
-    std::vector<std::string> arguments{
-        "--db",     DatabasePath().string(),    "--port",      std::to_string(options.port),
-        "--outbox", OutboxDirectory().string(), "--log-level", options.logLevel};
+    std::vector<std::string> arguments =
+        WithoutInstalledConfig({"--db", DatabasePath().string(), "--port", std::to_string(options.port),
+                                "--outbox", OutboxDirectory().string(), "--log-level", options.logLevel});
     if (options.dev) arguments.push_back("--dev");
     if (options.fastHashing) arguments.push_back("--insecure-fast-hashing");
     arguments.insert(arguments.end(), options.extraArguments.begin(), options.extraArguments.end());
@@ -168,9 +173,9 @@ std::vector<std::string> ServerProcess::MailsTo(const std::string& address) cons
 
 int ServerProcess::Admin(const std::vector<std::string>& arguments, const std::string& input,
                          std::string* output) const {
-    std::vector<std::string> all{
-        "--db", DatabasePath().string(), "--outbox", OutboxDirectory().string(), "--insecure-fast-hashing",
-        "admin"};
+    std::vector<std::string> all =
+        WithoutInstalledConfig({"--db", DatabasePath().string(), "--outbox", OutboxDirectory().string(),
+                                "--insecure-fast-hashing", "admin"});
     all.insert(all.end(), arguments.begin(), arguments.end());
     return RunServerBinary(all, input, output);
 }

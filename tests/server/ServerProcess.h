@@ -67,4 +67,8 @@ int RunServerBinary(const std::vector<std::string>& arguments, const std::string
 int RunProgram(const std::filesystem::path& program, const std::vector<std::string>& arguments,
                const std::string& input, std::string* output, const std::filesystem::path& errorLog = {});
 
+// Arguments that keep a test's server from reading the configuration of a server installed on the
+// machine (/etc/quillane-server).
+std::vector<std::string> WithoutInstalledConfig(std::vector<std::string> arguments);
+
 } // namespace Quillane::Testing

@@ -4,6 +4,8 @@
 #include "http/ApiError.h"
 #include "mail/OutboxMailSender.h"
 #include "security/CredentialRules.h"
+#include "storage/ServerStorage.h"
+#include "storage/sqlite/SqliteBackup.h"
 
 #include <fstream>
 #include <iostream>
@@ -72,6 +74,22 @@ int AdminListOutbox(const std::string& outboxDirectory, std::ostream& out) {
     for (const auto& file : OutboxMailSender::List(outboxDirectory))
         PrintMailSummary(file, out);
     return 0;
+}
+
+int AdminBackup(const std::string& database, const std::filesystem::path& file, std::ostream& out) {
+    if (IsPostgresUrl(database)) {
+        out << "error: a PostgreSQL database is copied with pg_dump: pg_dump --format custom --dbname '"
+            << RedactDatabase(database) << "' --file " << file.string() << "\n";
+        return 1;
+    }
+    try {
+        const std::int64_t pages = SqliteBackup::Copy(database, file);
+        out << "backup of " << database << " written to " << file.string() << " (" << pages << " pages)\n";
+        return 0;
+    } catch (const std::exception& error) {
+        out << "error: " << error.what() << "\n";
+        return 1;
+    }
 }
 
 } // namespace Quillane::Server

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <iosfwd>
 #include <string>
 
@@ -14,5 +15,8 @@ int AdminCreateAccount(ServerApp& app, const std::string& email, bool validated,
 int AdminValidate(ServerApp& app, const std::string& email, std::ostream& out);
 int AdminMakeQr(ServerApp& app, const std::string& email, unsigned profileId, std::ostream& out);
 int AdminListOutbox(const std::string& outboxDirectory, std::ostream& out);
+// An online copy of a SQLite database to a new file while servers use it; a PostgreSQL database
+// is refused with the pg_dump command that copies it.
+int AdminBackup(const std::string& database, const std::filesystem::path& file, std::ostream& out);
 
 } // namespace Quillane::Server
