@@ -6,6 +6,7 @@
 #include "composition/SceneTable.h"
 #include "platform/core/Engine.h"
 #include "platform/core/SceneManager.h"
+#include "platform/io/ContentFolder.h"
 #include "platform/io/DataFolder.h"
 #include "platform/io/Resources.h"
 #include "platform/io/SettingsStore.h"
@@ -18,21 +19,10 @@
 #include <filesystem>
 #include <iostream>
 #include <string>
-#include <system_error>
 
 namespace {
 
 namespace fs = std::filesystem;
-
-// The content tree: the option, else the build's own, else "content" beside the executable.
-fs::path ContentDir(const std::string& option, const char* argv0) {
-    if (!option.empty()) return option;
-    std::error_code error;
-    if (fs::is_directory(QUILLANE_BUILD_CONTENT_DIR, error)) return QUILLANE_BUILD_CONTENT_DIR;
-    fs::path executable = fs::canonical("/proc/self/exe", error);
-    if (error) executable = fs::absolute(argv0, error);
-    return executable.parent_path() / "content";
-}
 
 bool IsKnownScene(const std::string& name) {
     const auto& table = Quillane::SceneTable();
@@ -65,7 +55,8 @@ int main(int argc, char** argv) {
     cli.add_option("--screenshot", screenshot, "Headless: PNG file of the last frame");
     cli.add_option("--width", width, "Screen width in pixels")->check(CLI::Range(64, 8192));
     cli.add_option("--height", height, "Screen height in pixels")->check(CLI::Range(64, 8192));
-    cli.add_option("--content", content, "Built content folder");
+    cli.add_option("--content", content,
+                   "Built content folder (default: ../share/quillane beside the executable)");
     cli.add_option("--data", data, "Folder of the device's settings and caches");
     cli.add_option("--server", server, "Backend base URL, kept in the settings");
     cli.add_option("--level", level, "Start on a level through the level session, TYPE:ID (Hangman:6)");
@@ -86,7 +77,8 @@ int main(int argc, char** argv) {
         return 2;
     }
 
-    const fs::path contentDir = ContentDir(content, argv[0]);
+    const fs::path contentDir =
+        ContentFolder::Find(content, ContentFolder::Executable(argv[0]), QUILLANE_BUILD_CONTENT_DIR);
     Resources::SetRoot(contentDir);
 
     // A level of the content tree only: the level session would start anything it is given.
