@@ -4,8 +4,8 @@
 #include "ServerProcess.h"
 #include "TemporaryDirectory.h"
 
-#include "backend/wire/LoginBody.h"
-#include "backend/wire/LoginResultBody.h"
+#include "wire/LoginBody.h"
+#include "wire/LoginResultBody.h"
 
 #include <gtest/gtest.h>
 
