@@ -3,8 +3,12 @@
 #include "backend/Account.h"
 #include "backend/Profile.h"
 #include "backend/WebAPI.h"
+#include "platform/core/Log.h"
+#include "platform/io/Resources.h"
+#include "platform/render/Sprite.h"
 
 #include <algorithm>
+#include <string>
 
 namespace Quillane {
 
@@ -64,6 +68,31 @@ std::int32_t Inventory::GetQuantity() const {
 std::int32_t Inventory::GetQuantity(EConsumableType type) const {
     const auto found = _consumables.find(type);
     return found == _consumables.end() ? 0 : found->second;
+}
+
+EConsumableType Inventory::GetRandomAvailableItem(const std::function<int(int)>& drawIndex) {
+    getRandomItemList.clear();
+    for (const auto& [type, count] : _consumables)
+        if (count > 0) getRandomItemList.push_back(type);
+    if (getRandomItemList.empty()) return EConsumableType::None;
+    const int count = static_cast<int>(getRandomItemList.size());
+    const int index = std::clamp(drawIndex(count), 0, count - 1);
+    return getRandomItemList[static_cast<std::size_t>(index)];
+}
+
+bool Inventory::GetItemTaste(EConsumableType type) {
+    return type >= EConsumableType::Blueberry && type <= EConsumableType::Strawberry;
+}
+
+std::shared_ptr<Sprite> Inventory::GetItemSprite(EConsumableType type) {
+    // None is no item: it has no picture to look for.
+    const std::string_view name = type == EConsumableType::None ? "" : ConsumableTypeName(type);
+    std::shared_ptr<Sprite> sprite =
+        name.empty() ? nullptr : Resources::Load<Sprite>("Inventory/Items/" + std::string(name));
+#ifndef NDEBUG
+    if (!sprite) Log::Error("Cannot find texture for item {}", name);
+#endif
+    return sprite;
 }
 
 void Inventory::Clear() {

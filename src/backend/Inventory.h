@@ -4,13 +4,16 @@
 #include "backend/SkinTypes.h"
 
 #include <cstdint>
+#include <functional>
 #include <map>
+#include <memory>
 #include <set>
 #include <vector>
 
 namespace Quillane {
 
 class Profile;
+class Sprite;
 
 // What one child holds, mirrored from the backend: fruit and other items, stars, unlocked costume
 // pieces. Counts never go below zero. Bound to its profile, whose id the use-consumable report carries.
@@ -34,6 +37,14 @@ public:
     std::int32_t GetQuantity() const;
     std::int32_t GetQuantity(EConsumableType type) const;
 
+    // One of the items held (count above zero), each as likely; None when nothing is held.
+    // `drawIndex(n)` draws the index in [0, n): the game's generator, or a test's.
+    EConsumableType GetRandomAvailableItem(const std::function<int(int)>& drawIndex);
+    // Whether the avatar enjoys eating it: the eight fruits, not the tassel, the worm or anything else.
+    static bool GetItemTaste(EConsumableType type);
+    // The item's picture (Inventory/Items/<name>); nothing when there is none.
+    static std::shared_ptr<Sprite> GetItemSprite(EConsumableType type);
+
     // Empties the three collections.
     void Clear();
 
@@ -45,6 +56,7 @@ private:
     template <class Key>
     static void UpdateDictionary(std::map<Key, std::int32_t>& counts, Key key, std::int32_t modifier);
 
+    std::vector<EConsumableType> getRandomItemList; // reused by the random pick
     std::map<EConsumableType, std::int32_t> _consumables;
     std::map<ECollectableType, std::int32_t> _collectables;
     std::set<SkinTuple> _customizations;

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
+#include <string_view>
 
 namespace Quillane {
 
@@ -20,5 +22,16 @@ enum class EConsumableType : std::int32_t {
 };
 
 enum class ECollectableType : std::int32_t { None = 0, Star = 1 };
+
+// The enumeration name of an item ("Blueberry"), empty for a value outside the enumeration.
+constexpr std::string_view ConsumableTypeName(EConsumableType type) {
+    constexpr std::array<std::string_view, 11> names = {"None",       "Blueberry", "Blackberry", "Raspberry",
+                                                        "Cherry",     "Apple",     "Plum",       "Grape",
+                                                        "Strawberry", "Tassel",    "Worm"};
+    const auto value = static_cast<std::int32_t>(type);
+    return value >= 0 && value < static_cast<std::int32_t>(names.size())
+               ? names[static_cast<std::size_t>(value)]
+               : std::string_view{};
+}
 
 } // namespace Quillane
