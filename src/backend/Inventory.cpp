@@ -80,6 +80,12 @@ EConsumableType Inventory::GetRandomAvailableItem(const std::function<int(int)>&
     return getRandomItemList[static_cast<std::size_t>(index)];
 }
 
+EConsumableType Inventory::EatRandomItem(const std::function<int(int)>& drawIndex) {
+    const EConsumableType item = GetRandomAvailableItem(drawIndex);
+    if (item != EConsumableType::None) UpdateConsumable(item, -1);
+    return item;
+}
+
 bool Inventory::GetItemTaste(EConsumableType type) {
     return type >= EConsumableType::Blueberry && type <= EConsumableType::Strawberry;
 }
@@ -99,6 +105,54 @@ void Inventory::Clear() {
     _consumables.clear();
     _collectables.clear();
     _customizations.clear();
+}
+
+namespace {
+
+template <class Key, class Name>
+void CountDifferences(const std::map<Key, std::int32_t>& here, const std::map<Key, std::int32_t>& there,
+                      Name name, std::string& out) {
+    std::set<Key> keys;
+    for (const auto& [key, count] : here)
+        keys.insert(key);
+    for (const auto& [key, count] : there)
+        keys.insert(key);
+    for (Key key : keys) {
+        const auto a = here.find(key), b = there.find(key);
+        const std::int32_t mine = a == here.end() ? 0 : a->second, theirs = b == there.end() ? 0 : b->second;
+        if (mine != theirs)
+            out += name(key) + ": " + std::to_string(mine) + " here, " + std::to_string(theirs) + " there\n";
+    }
+}
+
+std::string PieceName(SkinTuple piece) {
+    return "piece " + std::to_string(static_cast<int>(piece.skinSetType)) + "/" +
+           std::to_string(static_cast<int>(piece.skinItemTarget));
+}
+
+} // namespace
+
+std::string Inventory::DifferencesFrom(const Inventory& other) const {
+    std::string out;
+    CountDifferences(
+        _consumables, other._consumables,
+        [](EConsumableType type) {
+            const std::string_view name = ConsumableTypeName(type);
+            return name.empty() ? "item " + std::to_string(static_cast<int>(type)) : std::string(name);
+        },
+        out);
+    CountDifferences(
+        _collectables, other._collectables,
+        [](ECollectableType type) {
+            return type == ECollectableType::Star ? std::string("Star")
+                                                  : "collectable " + std::to_string(static_cast<int>(type));
+        },
+        out);
+    for (SkinTuple piece : _customizations)
+        if (!other._customizations.count(piece)) out += PieceName(piece) + ": here only\n";
+    for (SkinTuple piece : other._customizations)
+        if (!_customizations.count(piece)) out += PieceName(piece) + ": there only\n";
+    return out;
 }
 
 } // namespace Quillane

@@ -8,6 +8,7 @@
 #include <map>
 #include <memory>
 #include <set>
+#include <string>
 #include <vector>
 
 namespace Quillane {
@@ -40,6 +41,9 @@ public:
     // One of the items held (count above zero), each as likely; None when nothing is held.
     // `drawIndex(n)` draws the index in [0, n): the game's generator, or a test's.
     EConsumableType GetRandomAvailableItem(const std::function<int(int)>& drawIndex);
+    // Feeding the avatar: one item held, drawn as above, is eaten (its count lowered by one and the use
+    // reported to the backend); returns it, or None when nothing is held (nothing eaten, nothing sent).
+    EConsumableType EatRandomItem(const std::function<int(int)>& drawIndex);
     // Whether the avatar enjoys eating it: the eight fruits, not the tassel, the worm or anything else.
     static bool GetItemTaste(EConsumableType type);
     // The item's picture (Inventory/Items/<name>); nothing when there is none.
@@ -47,6 +51,9 @@ public:
 
     // Empties the three collections.
     void Clear();
+    // What `other` holds differently, one line per item, star kind or piece ("Apple: 2 here, 3 there");
+    // empty when both hold the same. A count of 0 is the same as none.
+    std::string DifferencesFrom(const Inventory& other) const;
 
     const std::map<EConsumableType, std::int32_t>& Consumables() const { return _consumables; }
     const std::map<ECollectableType, std::int32_t>& Collectables() const { return _collectables; }

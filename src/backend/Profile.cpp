@@ -54,7 +54,11 @@ void Profile::OnInventory(InventoryRequest& request) {
         AdditionalDataCompleted.Invoke(false);
         return;
     }
-    const QuillaneAPI::InventoryResultBody answer = request.ResultOrDefault();
+    ApplyInventory(request.ResultOrDefault());
+    AdditionalDataCompleted.Invoke(true);
+}
+
+void Profile::ApplyInventory(const QuillaneAPI::InventoryResultBody& answer) {
     ClearInventory();
     for (const auto& row : answer.inventory) {
         // Rows are counts, never uses: a negative one must not be reported back as eaten.
@@ -76,7 +80,6 @@ void Profile::OnInventory(InventoryRequest& request) {
             static_cast<ESkinSetType>(row.customization_set);
     }
     Avatar.CharacterIndex = answer.avatarCharacterIndex;
-    AdditionalDataCompleted.Invoke(true);
 }
 
 void Profile::ClearInventory() {

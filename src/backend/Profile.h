@@ -38,6 +38,9 @@ public:
     // Queues the statistics request, then the inventory request; raises AdditionalDataCompleted(false)
     // on the first failure, (true) once the inventory is rebuilt.
     void LoadAdditionalData();
+    // A backend inventory answer: the rows rebuild the inventory (the default pieces unlocked last), the
+    // worn pieces and the avatar character are taken.
+    void ApplyInventory(const QuillaneAPI::InventoryResultBody& answer);
     void ClearInventory();
     void CheckAddCustomization(const QuillaneAPI::InventoryRow& row);
     // The profile-session keep-alive, when this is the signed-in account's current profile.

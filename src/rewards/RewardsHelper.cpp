@@ -20,7 +20,6 @@ UnlockedRewards RewardsHelper::ApplyRewardTypesBehaviour(const std::vector<Quill
             unlocked.consumables[type] += reward.quantity;
         } else if (reward.type == Profile::COLLECTABLE_ROW) {
             const auto type = static_cast<ECollectableType>(reward.id);
-            if (type == ECollectableType::Star) continue;
             inventory.UpdateCollectable(type, quantity);
             unlocked.collectables[type] += reward.quantity;
         } else if (reward.type == Profile::CUSTOMIZATION_ROW) {
