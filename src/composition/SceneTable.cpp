@@ -5,6 +5,7 @@
 #include "app/SceneLabel.h"
 #include "app/SplashScene.h"
 #include "app/WelcomeScene.h"
+#include "games/alphabet/AlphabeticPrincipleScene.h"
 #include "games/decoding/DecodageScene.h"
 #include "games/dictation/HangmanScene.h"
 #include "games/memory/MemoryScene.h"
@@ -31,7 +32,7 @@ const std::vector<SceneEntry>& SceneTable() {
         Placeholder(S::Skate, "La rue de Quillane"),
         {S::Loading, &BuildLoadingScene},
         Placeholder(S::LevelMenu, "Les niveaux"),
-        Placeholder(S::AlphabeticPrinciple, "Les lettres"),
+        {S::AlphabeticPrinciple, &BuildAlphabeticPrincipleScene},
         {S::Decodage, &BuildDecodageScene},
         {S::Hangman, &BuildHangmanScene},
         {S::Memory, &BuildMemoryScene},

@@ -3,14 +3,11 @@
 namespace Quillane {
 
 std::string AlphabeticPrincipleData::MenuDisplayName() const {
-    if (!_menuName) {
-        std::string joined = displayName;
-        if (joined.empty())
-            for (std::size_t i = 0; i < steps.size(); ++i)
-                joined += (i ? "/" : "") + steps[i].displayName;
-        _menuName = std::move(joined);
-    }
-    return *_menuName;
+    if (!_menuDisplayName.empty()) return _menuDisplayName;
+    if (_joinedName.empty())
+        for (std::size_t i = 0; i < Steps.size(); ++i)
+            _joinedName += (i ? "/" : "") + Steps[i].DisplayName;
+    return _joinedName;
 }
 
 } // namespace Quillane

@@ -6,12 +6,15 @@
 #include "app/Loading.h"
 #include "app/SceneLabel.h"
 #include "backend/Profile.h"
+#include "platform/anim/AnimResources.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/core/Installed.h"
 #include "platform/core/SceneManager.h"
+#include "platform/headless/HeadlessPlatform.h"
 #include "platform/io/Resources.h"
 #include "progression/LevelData.h"
 #include "progression/LevelSession.h"
+#include "progression/Random.h"
 #include "rewards/InventoryRewardPresenter.h"
 
 #include <gtest/gtest.h>
@@ -74,6 +77,26 @@ public:
         Loading::sceneToLoad.clear();
     }
     bool ready() const { return child != nullptr; }
+
+    // Plays level (type, id) of the scene `builder` makes with a Player (its PlayLevel) on a headless
+    // platform of its own, waits for the server's answers, and checks the way back to the hub with the
+    // fruit granted. Returns what PlayLevel returned.
+    template <class Player>
+    auto Play(ELevelType type, std::int32_t id, void (*builder)(Scene&), std::uint32_t seed) {
+        Random::Seed(seed); // the same deal at every run
+        HeadlessPlatform platform(rig.engine, {1280, 800, QUILLANE_TEST_CONTENT_DIR, 1, false});
+        AnimResources::RegisterLoaders(); // as the game's composition does, for the scenes' animators
+        SceneManager::RegisterScene(LevelData::GetSceneName(type), builder);
+        Player player(platform);
+        player.betweenFrames = [] { HttpClient::Main().Wait(std::chrono::milliseconds(1)); };
+        LevelSession::Instance()->StartSession(type, id);
+        platform.Step();
+        auto played = player.PlayLevel();
+        EXPECT_TRUE(rig.PumpUntilIdle());
+        EXPECT_TRUE(BackToTheHub());
+        ExpectTheGrantedFruitHeld();
+        return played;
+    }
     // Whether the end of the level has sent the child back to the hub.
     bool BackToTheHub() const { return Loading::sceneToLoad == SceneLabel::Skate; }
 
@@ -95,8 +118,11 @@ public:
     // and its mistakes in order with `errors` as their texts, `steps` as their steps, times rising. The
     // server bounds the durations by its own clock, and the play here runs faster than real time: they
     // are not compared with the game's times.
+    // Without steps, mistake i has step i (one mistake per step of the level).
     void ExpectOneLevel(ELevelType type, std::int32_t id, const std::vector<std::string>& errors,
-                        const std::vector<std::uint32_t>& steps) const {
+                        std::vector<std::uint32_t> steps = {}) const {
+        for (std::uint32_t i = static_cast<std::uint32_t>(steps.size()); steps.size() < errors.size(); ++i)
+            steps.push_back(i);
         const Rows sessions = Query("SELECT id, level_type, level_id, cancelled, duration, duration_score, "
                                     "ended_at IS NOT NULL FROM level_sessions WHERE profile_id = " +
                                     std::to_string(child->ID));

@@ -7,8 +7,6 @@
 #include "platform/render/SpriteRenderer.h"
 #include "platform/render/TextMesh.h"
 
-#include <algorithm>
-
 namespace Quillane {
 
 void DecodageAnswer::SetColour(std::size_t index) {
@@ -23,8 +21,7 @@ void DecodageAnswer::SetWord(const std::string& word) {
     _word = word;
     if (TextMesh* text = m_wordDisplay.get()) {
         text->SetText(word);
-        const float letters = static_cast<float>(std::max<std::size_t>(1, CharacterCount(word)));
-        text->SetCharacterSize(textSize * std::min(1.0f, fullSizeLetters / letters));
+        text->SetCharacterSize(FittedTextSize(word, textSize, fullSizeLetters));
     }
 }
 

@@ -6,6 +6,8 @@
 #include "platform/gui/RichText.h"
 #include "platform/render/SpriteRenderer.h"
 
+#include <algorithm>
+
 namespace Quillane {
 
 GameObject& Child(const char* name, Transform& parent, Vector3 local) {
@@ -27,6 +29,11 @@ std::size_t CharacterCount(std::string_view utf8) {
     for (unsigned char c : utf8)
         if ((c & 0xC0) != 0x80) ++count;
     return count;
+}
+
+float FittedTextSize(std::string_view text, float size, float fullSizeLetters) {
+    const float letters = static_cast<float>(std::max<std::size_t>(1, CharacterCount(text)));
+    return size * std::min(1.0f, fullSizeLetters / letters);
 }
 
 Color LayoutColor(std::string_view text) {

@@ -1,6 +1,7 @@
 #include "games/memory/MemoryGameManager.h"
 
 #include "games/framework/ActivityMascot.h"
+#include "games/framework/GraphemeCase.h"
 #include "games/framework/MiniGameBehaviour.h"
 #include "games/framework/QuestProgressJaugeView.h"
 #include "games/framework/SquashBump.h"
@@ -15,7 +16,6 @@
 #include "progression/Random.h"
 
 #include <algorithm>
-#include <cctype>
 #include <numeric>
 
 namespace Quillane {
@@ -23,22 +23,6 @@ namespace Quillane {
 namespace {
 
 constexpr int LaterRoundsPairs = 3;
-
-std::string ToCase(std::string text, bool upper) {
-    // Graphemes are ASCII letters or UTF-8 accented ones; only ASCII letters change case here, and the
-    // accented lower-case letters of French graphemes keep their accent in capitals through the table.
-    static const std::pair<std::string_view, std::string_view> accents[] = {
-        {"é", "É"}, {"è", "È"}, {"ê", "Ê"}, {"à", "À"}, {"ç", "Ç"}, {"œ", "Œ"}, {"ô", "Ô"}, {"î", "Î"}};
-    for (const auto& [lower, capital] : accents) {
-        const std::string_view from = upper ? lower : capital, to = upper ? capital : lower;
-        for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
-            text.replace(at, from.size(), to);
-    }
-    for (char& c : text)
-        c = static_cast<char>(upper ? std::toupper(static_cast<unsigned char>(c))
-                                    : std::tolower(static_cast<unsigned char>(c)));
-    return text;
-}
 
 } // namespace
 
@@ -97,7 +81,8 @@ void MemoryGameManager::SetUpRound() {
     std::vector<Face> faces;
     for (int k = 0; k < pairs; ++k) {
         const AnswerData& answer = answers[indices[static_cast<std::size_t>(k)]];
-        const Face face{ToCase(answer.Text, answer.Type == EAnswerType::UpperCase),
+        const Face face{answer.Type == EAnswerType::UpperCase ? ToCapitals(answer.Text)
+                                                              : ToLowerCase(answer.Text),
                         answer.Type == EAnswerType::HandLowerCase ? m_handFont : m_normalFont};
         faces.push_back(face);
         faces.push_back(face);

@@ -5,34 +5,16 @@
 #include "DecodingPlayer.h"
 
 #include "games/decoding/DecodageScene.h"
-#include "platform/anim/AnimResources.h"
-#include "platform/core/SceneManager.h"
-#include "progression/Random.h"
 
 namespace Quillane {
 namespace {
 
-TEST(DecodingServerTest, TheServerRecordsEachStepsMistakeAndTheEnd) {
+TEST(DecodingServerTest, TheServerRecordsEachMistakeWithItsStepAndTheEnd) {
     ActivityServerRig server("decodage@exemple.fr");
     ASSERT_TRUE(server.ready());
-    Random::Seed(13);
-    HeadlessPlatform platform(server.rig.engine, {1280, 800, QUILLANE_TEST_CONTENT_DIR, 1, false});
-    AnimResources::RegisterLoaders(); // the fishes' animators
-    SceneManager::RegisterScene("Decodage", &BuildDecodageScene);
-    DecodingPlayer player(platform);
-    player.betweenFrames = [] { HttpClient::Main().Wait(std::chrono::milliseconds(1)); };
-
-    LevelSession::Instance()->StartSession(ELevelType::Decodage, 6);
-    platform.Step();
-    const auto mistakes = player.PlayLevel();
+    const auto mistakes = server.Play<DecodingPlayer>(ELevelType::Decodage, 6, &BuildDecodageScene, 13);
     ASSERT_EQ(mistakes.size(), 5u);
-    ASSERT_TRUE(server.rig.PumpUntilIdle());
-    EXPECT_TRUE(server.BackToTheHub());
-    server.ExpectTheGrantedFruitHeld();
-    std::vector<std::uint32_t> steps(mistakes.size());
-    for (std::size_t i = 0; i < steps.size(); ++i)
-        steps[i] = static_cast<std::uint32_t>(i);
-    server.ExpectOneLevel(ELevelType::Decodage, 6, mistakes, steps);
+    server.ExpectOneLevel(ELevelType::Decodage, 6, mistakes);
 }
 
 } // namespace
