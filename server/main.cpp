@@ -116,6 +116,8 @@ int main(int argc, char** argv) {
                    "failed sign-ins per client address per window");
     cli.add_option("--login-window", config.loginWindowSeconds,
                    "length of the sign-in failure window, in seconds");
+    cli.add_option("--key-grace", config.connectionKeyGraceSeconds,
+                   "seconds a replaced connection key still opens calls (until the new one is used)");
     cli.add_option("--analytics-retention-days", config.analyticsRetentionDays,
                    "days raw analytics events are kept");
     cli.add_flag("--insecure-fast-hashing", config.fastPasswordHashing,

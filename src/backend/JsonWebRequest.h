@@ -1,6 +1,7 @@
 #pragma once
 
 #include "backend/BackendHttp.h"
+#include "backend/ConnectionKeyStore.h"
 #include "backend/IJsonWebRequest.h"
 #include "backend/WebRequestFailure.h"
 #include "json/JsonMapper.h"
@@ -16,7 +17,8 @@ namespace Quillane {
 
 // One backend call: TBody is sent as JSON, the answer read as TResult. Objects are pooled per
 // (TBody, TResult): Get takes a free one (it may still carry its last Result, url, json and HTTP
-// exchange), Free puts it back; nothing is cleared.
+// exchange), Free puts it back; nothing is cleared. A body that carries the device's stored
+// connection key takes the stored key again each time it is sent.
 //
 // A readable answer (any status) or a failure below HTTP raises Completed, then the object goes back
 // to its pool. An answer that cannot be read shows the ConnectionErrorModal, whose retry sends the same
@@ -40,6 +42,8 @@ public:
     void Init(std::string address, TBody body) {
         url = std::move(address);
         Data = std::move(body);
+        if constexpr (CARRIES_KEY)
+            _storedKey = !Data.connectionKey.empty() && Data.connectionKey == ConnectionKeyStore::Get();
         json = Serialize(Data);
     }
 
@@ -59,6 +63,14 @@ public:
 
     void Execute() override {
         _executed = true;
+        // A call queued behind a key renewal leaves with the key of the moment it is sent.
+        if constexpr (CARRIES_KEY) {
+            const std::string key = _storedKey ? ConnectionKeyStore::Get() : std::string();
+            if (!key.empty() && key != Data.connectionKey) {
+                Data.connectionKey = key;
+                json = Serialize(Data);
+            }
+        }
         BackendHttp::Post(url, json, [self = this->shared_from_this()](HttpResponse response) {
             WebRequestFailure::Guard(self->url, [&] { self->OnWebRequestCompleted(std::move(response)); });
         });
@@ -107,9 +119,12 @@ private:
         Free(self);
     }
 
+    static constexpr bool CARRIES_KEY = requires(TBody & body) { body.connectionKey = std::string(); };
+
     static inline std::deque<Pointer> pool;
     std::optional<HttpResponse> _response;
     bool _executed = false;
+    bool _storedKey = false; // the body carries the device's stored key, not one of its own
 };
 
 } // namespace Quillane

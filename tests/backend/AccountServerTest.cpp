@@ -8,6 +8,7 @@
 #include "app/Analytics.h"
 #include "backend/AccountSession.h"
 #include "platform/core/Time.h"
+#include "wire/ProgressBodies.h"
 
 namespace {
 
@@ -198,6 +199,38 @@ TEST_F(AccountServerTest, TheSessionRenewsItsKeyAndEndsAfterAnHourAway) {
     static_cast<LoginBody&>(update) = LoginBody(_rig.account().Login, "", renewed, std::nullopt);
     update.sessionId = session;
     EXPECT_EQ(_api.Post<ErrorBody>("/api/updateAccountSession.php", update).result.error, "session_closed");
+}
+
+// The calls a game queues while its key is being renewed: they left with the old key, the renewal
+// retired it on arrival, and a level's end (with its rewards) was lost.
+TEST_F(AccountServerTest, ALevelEndQueuedBehindAKeyRenewalIsRecorded) {
+    const std::string email = NewAccount();
+    ASSERT_TRUE(SignIn(email, PASSWORD, ""));
+    const auto child = CreateProfile("Léa", 5);
+    ASSERT_TRUE(child);
+    // As after a start signed in by key: no password to fall back on.
+    auto created = WebAPI::Instance().CreateLevelSession(email, "", Account::ConnectionKey(), *child, 0, 1);
+    ASSERT_TRUE(_rig.PumpUntilIdle());
+    const std::uint64_t session = created->ResultOrDefault().id;
+    ASSERT_NE(session, 0u);
+
+    const std::string oldKey = Account::ConnectionKey();
+    auto renewal = WebAPI::Instance().RefreshConnectionKey(email, oldKey);
+    renewal->SubscribeOnce(
+        [](auto& answer) { Account::SetConnectionKey(answer.ResultOrDefault().connectionKey); });
+    auto end = WebAPI::Instance().UpdateLevelSession(email, "", Account::ConnectionKey(), *child, session,
+                                                     false, 30, 30, true);
+    std::string error = "unanswered";
+    end->SubscribeOnce([&](auto& answer) { error = answer.GetResultError(); });
+    ASSERT_TRUE(_rig.PumpUntilIdle());
+    EXPECT_EQ(error, "");
+    EXPECT_NE(Account::ConnectionKey(), oldKey);
+
+    const auto progress = _api.Post<ProfileProgressResultBody>(
+        "/api/profileProgress.php", ProfileProgressGetBody{child->ID}, Account::ConnectionKey());
+    ASSERT_EQ(progress.status, 200) << progress.result.error;
+    ASSERT_FALSE(progress.result.progress.empty());
+    EXPECT_EQ(progress.result.progress[0].levels.size(), 1u) << "the level's end was recorded";
 }
 
 TEST_F(AccountServerTest, TheServerTakesAnalyticsBeforeAndAfterSignIn) {

@@ -69,6 +69,21 @@ TEST_F(RequestLayerTest, AStoredKeyTravelsAsBearerTokenAndInTheCredentialsOfTheC
     EXPECT_EQ(BodyOf(seen[2]).at("password"), "");
 }
 
+TEST_F(RequestLayerTest, ACallQueuedBehindAKeyRenewalLeavesWithTheNewKey) {
+    ConnectionKeyStore::Set("ancienne");
+    WebAPI::Instance().GetAdvices(); // in flight: the next calls wait in the queue
+    WebAPI::Instance().UseConsumable("a@b.fr", "", Account::ConnectionKey(), 7, 1, -1);
+    WebAPI::Instance().Login("a@b.fr", "", "la-sienne", std::nullopt);
+    ConnectionKeyStore::Set("nouvelle"); // the renewal's answer lands meanwhile
+    ASSERT_TRUE(_rig.PumpUntilIdle());
+
+    const auto seen = _peer.Seen();
+    ASSERT_EQ(seen.size(), 3u);
+    EXPECT_EQ(BodyOf(seen[1]).at("connectionKey"), "nouvelle");
+    EXPECT_EQ(seen[1].Header("Authorization"), "Bearer nouvelle");
+    EXPECT_EQ(BodyOf(seen[2]).at("connectionKey"), "la-sienne") << "a key given by the caller is its own";
+}
+
 TEST_F(RequestLayerTest, TheQueueSendsTheNextCallOnlyAfterTheAnswerBeforeIt) {
     std::vector<std::string> events;
     auto first = WebAPI::Instance().ForgotPassword("un@b.fr");

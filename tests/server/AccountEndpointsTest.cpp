@@ -111,9 +111,12 @@ TEST_F(AccountEndpointsTest, ARefreshedKeyReplacesTheOldOne) {
                         Quillane::Serialize(RefreshConnectionKeyBody{"alice@exemple.fr", old}));
     EXPECT_EQ(reuse.status, 401);
     EXPECT_EQ(reuse.body, R"({"connectionKey":"","error":"invalid_connection_key"})");
-    auto device =
-        WithCredentials<LinkDeviceBody>(Credentials("alice@exemple.fr", "", refreshed.result.connectionKey));
+    // The calls the device sent before the renewal landed still pass with the old key, until the
+    // new one is first used.
+    auto device = WithCredentials<LinkDeviceBody>(Credentials("alice@exemple.fr", "", old));
     device.uuid = "tablette-1";
+    EXPECT_EQ(_client.Post<ErrorBody>("/api/linkDevice.php", device).status, 200);
+    device.connectionKey = refreshed.result.connectionKey;
     EXPECT_EQ(_client.Post<ErrorBody>("/api/linkDevice.php", device).status, 200);
     device.connectionKey = old;
     EXPECT_EQ(_client.Post<ErrorBody>("/api/linkDevice.php", device).result.error, "invalid_connection_key");

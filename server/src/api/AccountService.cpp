@@ -117,9 +117,10 @@ QuillaneAPI::LoginResultBody AccountService::Login(const QuillaneAPI::LoginBody&
         if (!account) throw ApiError(404, "not_found");
         // Signing in with a key trades it for a fresh one, as a refresh does.
         newKey = NewSecretToken();
-        if (body.connectionKey.empty() || !_context.accounts.ReplaceConnectionKey(
-                                              account->id, HashSecret(body.connectionKey), HashSecret(newKey),
-                                              _context.auth.KeysIssuedAfter(), _context.clock.Now()))
+        if (body.connectionKey.empty() ||
+            !_context.accounts.ReplaceConnectionKey(
+                account->id, HashSecret(body.connectionKey), HashSecret(newKey),
+                _context.auth.KeysIssuedAfter(), _context.clock.Now(), _context.auth.RetiredKeysGraceUntil()))
             throw ApiError(401, "invalid_connection_key");
         attempt.Succeeded();
         if (!account->validated) throw ApiError(403, "not_validated");
@@ -248,7 +249,8 @@ RefreshConnectionKeyResultBody AccountService::RefreshConnectionKey(const Refres
     std::string newKey = NewSecretToken();
     if (oldKey.empty() ||
         !_context.accounts.ReplaceConnectionKey(account->id, HashSecret(oldKey), HashSecret(newKey),
-                                                _context.auth.KeysIssuedAfter(), _context.clock.Now()))
+                                                _context.auth.KeysIssuedAfter(), _context.clock.Now(),
+                                                _context.auth.RetiredKeysGraceUntil()))
         throw ApiError(401, "invalid_connection_key");
     return {std::move(newKey)};
 }

@@ -32,6 +32,7 @@ struct ServerConfig {
     std::int64_t loginWindowSeconds = 15 * 60;
 
     std::int64_t connectionKeyLifetimeSeconds = 30 * 24 * 3600;
+    std::int64_t connectionKeyGraceSeconds = 60; // a replaced key still opens calls this long
     std::int64_t validationLifetimeSeconds = 7 * 24 * 3600;
     std::int64_t resetCodeLifetimeSeconds = 15 * 60;
     std::int64_t signInQrLifetimeSeconds = 10 * 60;

@@ -15,6 +15,10 @@ std::int64_t Authenticator::KeysIssuedAfter() const {
     return _clock.Now() - _config.connectionKeyLifetimeSeconds;
 }
 
+std::int64_t Authenticator::RetiredKeysGraceUntil() const {
+    return _clock.Now() + _config.connectionKeyGraceSeconds;
+}
+
 SignInAttempt Authenticator::BeginAttempt(SignInProof proof, const std::string& email,
                                           const RequestContext& request) {
     return _limits.Begin(proof, email, request.remoteAddress);
@@ -23,10 +27,13 @@ SignInAttempt Authenticator::BeginAttempt(SignInProof proof, const std::string& 
 std::optional<AccountRecord> Authenticator::AccountOfKey(std::string_view connectionKey,
                                                          std::string_view login) {
     if (connectionKey.empty()) return std::nullopt;
-    auto account = _accounts.FindAccountByConnectionKey(HashSecret(connectionKey), KeysIssuedAfter());
-    if (!account) return std::nullopt;
-    if (!login.empty() && NormalizeEmail(login) != account->email) return std::nullopt;
-    return account;
+    const std::string keyHash = HashSecret(connectionKey);
+    auto owner = _accounts.FindAccountByConnectionKey(keyHash, KeysIssuedAfter(), _clock.Now());
+    if (!owner) return std::nullopt;
+    if (!login.empty() && NormalizeEmail(login) != owner->account.email) return std::nullopt;
+    // The device has the new key: the calls it queued before the renewal have all left.
+    if (owner->retiredPending) _accounts.EndGrace(keyHash);
+    return owner->account;
 }
 
 AccountRecord Authenticator::CheckPassword(std::string_view login, std::string_view password,

@@ -49,6 +49,9 @@ public:
 
     // Keys issued before this time are expired.
     std::int64_t KeysIssuedAfter() const;
+    // A key replaced now is still accepted until then (or until its successor is first used): the
+    // calls a device queued before its renewal landed carry it.
+    std::int64_t RetiredKeysGraceUntil() const;
 
 private:
     AccountStore& _accounts;

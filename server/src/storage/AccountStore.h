@@ -33,6 +33,13 @@ struct AccountToken {
 
 enum class SessionUpdateResult { Updated, NotFound, AlreadyClosed };
 
+// The account a connection key opens. `retiredPending`: the key is the newest of its line and the
+// one it replaced is still accepted (its grace runs until this key is first used).
+struct KeyOwner {
+    AccountRecord account;
+    bool retiredPending = false;
+};
+
 // Accounts, their connection keys, mailed tokens, devices and account sessions. Secrets arrive
 // here already hashed. Times are seconds since the epoch.
 class AccountStore {
@@ -51,14 +58,18 @@ public:
     // Keeps at most `keep` keys per account, dropping the oldest.
     virtual void AddConnectionKey(std::uint32_t accountId, std::string_view keyHash, std::int64_t now,
                                   std::size_t keep) = 0;
-    // The account of a key issued at or after `issuedAfter`.
-    virtual std::optional<AccountRecord> FindAccountByConnectionKey(std::string_view keyHash,
-                                                                    std::int64_t issuedAfter) = 0;
+    // The account of a key issued at or after `issuedAfter`, or of a key just retired whose grace
+    // runs past `now`.
+    virtual std::optional<KeyOwner>
+    FindAccountByConnectionKey(std::string_view keyHash, std::int64_t issuedAfter, std::int64_t now) = 0;
     // Atomically retires the old key of the account and stores the new one; false when the old
-    // key is unknown, expired or belongs to another account.
+    // key is unknown, expired or belongs to another account. The old key is still accepted (not
+    // traded again) until `graceUntil`, or until the new key is first used (EndGrace).
     virtual bool ReplaceConnectionKey(std::uint32_t accountId, std::string_view oldKeyHash,
-                                      std::string_view newKeyHash, std::int64_t issuedAfter,
-                                      std::int64_t now) = 0;
+                                      std::string_view newKeyHash, std::int64_t issuedAfter, std::int64_t now,
+                                      std::int64_t graceUntil) = 0;
+    // The new key was used: the one it replaced is refused from now on.
+    virtual void EndGrace(std::string_view keyHash) = 0;
 
     virtual void AddToken(AccountTokenPurpose purpose, std::string_view tokenHash, std::uint32_t accountId,
                           std::uint32_t profileId, std::int64_t expiresAt) = 0;

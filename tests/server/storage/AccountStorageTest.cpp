@@ -41,23 +41,35 @@ TEST_P(AccountStorageTest, ConnectionKeysExpireRotateAndGoWithANewPassword) {
     const std::string key = std::string("\0\x01\xff", 3) + HashSecret("first");
     Accounts().AddConnectionKey(account, key, NOW, 20);
 
-    EXPECT_EQ(Accounts().FindAccountByConnectionKey(key, NOW - 10)->id, account);
-    EXPECT_FALSE(Accounts().FindAccountByConnectionKey(key, NOW + 1)) << "issued before the lifetime's start";
-    EXPECT_FALSE(Accounts().FindAccountByConnectionKey(std::string("\0\x01", 2), NOW - 10))
-        << "a prefix of a key is not the key";
+    auto ownerOf = [&](const std::string& hash, int64_t issuedAfter, int64_t now = NOW) {
+        const auto owner = Accounts().FindAccountByConnectionKey(hash, issuedAfter, now);
+        return owner ? owner->account.id : 0u;
+    };
+    EXPECT_EQ(ownerOf(key, NOW - 10), account);
+    EXPECT_EQ(ownerOf(key, NOW + 1), 0u) << "issued before the lifetime's start";
+    EXPECT_EQ(ownerOf(std::string("\0\x01", 2), NOW - 10), 0u) << "a prefix of a key is not the key";
 
     const std::string next = HashSecret("second");
-    EXPECT_FALSE(Accounts().ReplaceConnectionKey(other, key, next, NOW - 10, NOW + 5))
+    EXPECT_FALSE(Accounts().ReplaceConnectionKey(other, key, next, NOW - 10, NOW + 5, NOW + 65))
         << "another account's key";
-    EXPECT_FALSE(Accounts().ReplaceConnectionKey(account, key, next, NOW + 1, NOW + 5)) << "an expired key";
-    EXPECT_TRUE(Accounts().ReplaceConnectionKey(account, key, next, NOW - 10, NOW + 5));
-    EXPECT_FALSE(Accounts().FindAccountByConnectionKey(key, NOW - 10)) << "the old key is retired";
-    EXPECT_EQ(Accounts().FindAccountByConnectionKey(next, NOW + 5)->id, account);
-    EXPECT_FALSE(Accounts().ReplaceConnectionKey(account, key, HashSecret("third"), NOW - 10, NOW + 6))
-        << "a key refreshes once";
+    EXPECT_FALSE(Accounts().ReplaceConnectionKey(account, key, next, NOW + 1, NOW + 5, NOW + 65))
+        << "an expired key";
+    EXPECT_TRUE(Accounts().ReplaceConnectionKey(account, key, next, NOW - 10, NOW + 5, NOW + 65));
+    EXPECT_EQ(ownerOf(key, NOW - 10, NOW + 64), account) << "the retired key, within its grace";
+    EXPECT_EQ(ownerOf(key, NOW - 10, NOW + 65), 0u) << "the retired key, past its grace";
+    EXPECT_FALSE(
+        Accounts().ReplaceConnectionKey(account, key, HashSecret("third"), NOW - 10, NOW + 6, NOW + 66))
+        << "a key refreshes once, even within its grace";
+    const auto owner = Accounts().FindAccountByConnectionKey(next, NOW + 5, NOW + 6);
+    ASSERT_TRUE(owner);
+    EXPECT_EQ(owner->account.id, account);
+    EXPECT_TRUE(owner->retiredPending);
+    Accounts().EndGrace(next);
+    EXPECT_EQ(ownerOf(key, NOW - 10, NOW + 7), 0u) << "the new key was used: the old one is refused";
+    EXPECT_FALSE(Accounts().FindAccountByConnectionKey(next, NOW + 5, NOW + 8)->retiredPending);
 
     Accounts().SetPasswordHash(account, "new-hash");
-    EXPECT_FALSE(Accounts().FindAccountByConnectionKey(next, NOW - 10)) << "a new password revokes every key";
+    EXPECT_EQ(ownerOf(next, NOW - 10), 0u) << "a new password revokes every key";
 }
 
 TEST_P(AccountStorageTest, AnAccountKeepsItsNewestKeys) {
@@ -65,8 +77,9 @@ TEST_P(AccountStorageTest, AnAccountKeepsItsNewestKeys) {
     for (int i = 0; i < 5; ++i)
         Accounts().AddConnectionKey(account, HashSecret("key" + std::to_string(i)), NOW + i / 2, 3);
     for (int i = 0; i < 5; ++i)
-        EXPECT_EQ(Accounts().FindAccountByConnectionKey(HashSecret("key" + std::to_string(i)), 0).has_value(),
-                  i >= 2)
+        EXPECT_EQ(
+            Accounts().FindAccountByConnectionKey(HashSecret("key" + std::to_string(i)), 0, NOW).has_value(),
+            i >= 2)
             << "key " << i << " (two keys share each second: the later one is the newer)";
 }
 
@@ -121,7 +134,7 @@ TEST_P(AccountStorageTest, DataOutlivesAReopeningThatMigratesNothingTwice) {
     Accounts().AddConnectionKey(account, HashSecret("key"), NOW, 20);
     Reopen();
     Reopen();
-    EXPECT_EQ(Accounts().FindAccountByConnectionKey(HashSecret("key"), NOW)->id, account);
+    EXPECT_EQ(Accounts().FindAccountByConnectionKey(HashSecret("key"), NOW, NOW)->account.id, account);
     EXPECT_EQ(Progress().CreateProfile(account, {0, "Léa", 5, 0, 0}, NOW, 4).has_value(), true);
 }
 

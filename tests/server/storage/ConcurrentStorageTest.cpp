@@ -115,7 +115,7 @@ TEST_P(ConcurrentStorageTest, AKeyRefreshedTwiceAtOnceRotatesOnce) {
     std::atomic<int> replaced = 0;
     AtOnce(THREADS, [&](int i) {
         if (Accounts().ReplaceConnectionKey(_account, "old-key-hash", "new-key-hash-" + std::to_string(i), 0,
-                                            NOW))
+                                            NOW, NOW + 60))
             ++replaced;
     });
     EXPECT_EQ(replaced, 1);

@@ -59,6 +59,11 @@ CREATE TABLE account_sessions (
 );
 CREATE INDEX account_sessions_by_account ON account_sessions (account_id);
 )sql"},
+        {2, R"sql(
+ALTER TABLE connection_keys ADD COLUMN retired_hash BYTEA;
+ALTER TABLE connection_keys ADD COLUMN retired_until BIGINT;
+CREATE INDEX connection_keys_by_retired ON connection_keys (retired_hash) WHERE retired_hash IS NOT NULL;
+)sql"},
     };
     return migrations;
 }
@@ -90,12 +95,23 @@ std::optional<AccountRecord> PostgresAccountStore::FindAccount(std::uint32_t acc
     });
 }
 
-std::optional<AccountRecord> PostgresAccountStore::FindAccountByConnectionKey(std::string_view keyHash,
-                                                                              std::int64_t issuedAfter) {
-    return _database.Read([&](PostgresTransaction& transaction) {
-        return FirstAccount(transaction.Exec(SELECT_ACCOUNT + "JOIN connection_keys k ON k.account_id = a.id"
-                                                              " WHERE k.key_hash = $1 AND k.issued_at >= $2",
-                                             PostgresBytes{keyHash}, issuedAfter));
+std::optional<KeyOwner> PostgresAccountStore::FindAccountByConnectionKey(std::string_view keyHash,
+                                                                         std::int64_t issuedAfter,
+                                                                         std::int64_t now) {
+    return _database.Read([&](PostgresTransaction& transaction) -> std::optional<KeyOwner> {
+        const auto current =
+            transaction.Exec("SELECT a.id, a.email, a.password_hash, a.validated, k.retired_hash IS NOT NULL"
+                             " FROM accounts a JOIN connection_keys k ON k.account_id = a.id"
+                             " WHERE k.key_hash = $1 AND k.issued_at >= $2",
+                             PostgresBytes{keyHash}, issuedAfter);
+        if (!current.empty()) return KeyOwner{*FirstAccount(current), current[0][4].as<bool>()};
+        const auto retired =
+            transaction.Exec(SELECT_ACCOUNT + "JOIN connection_keys k ON k.account_id = a.id"
+                                              " WHERE k.retired_hash = $1 AND k.retired_until > $2"
+                                              " AND k.issued_at >= $3",
+                             PostgresBytes{keyHash}, now, issuedAfter);
+        if (retired.empty()) return std::nullopt;
+        return KeyOwner{*FirstAccount(retired), false};
     });
 }
 
@@ -141,14 +157,24 @@ void PostgresAccountStore::AddConnectionKey(std::uint32_t accountId, std::string
 
 bool PostgresAccountStore::ReplaceConnectionKey(std::uint32_t accountId, std::string_view oldKeyHash,
                                                 std::string_view newKeyHash, std::int64_t issuedAfter,
-                                                std::int64_t now) {
-    // One statement: the old key becomes the new one. Two refreshes of one key at once: the second
-    // waits for the first's row lock, then finds the old key gone.
+                                                std::int64_t now, std::int64_t graceUntil) {
+    // One statement: the old key becomes the new one and stays in the row for its grace. Two
+    // refreshes of one key at once: the second waits for the first's row lock, then finds the old
+    // key gone.
     return _database.Write([&](PostgresTransaction& transaction) {
-        return transaction.Execute("UPDATE connection_keys SET key_hash = $1, issued_at = $2"
-                                   " WHERE key_hash = $3 AND account_id = $4 AND issued_at >= $5",
-                                   PostgresBytes{newKeyHash}, now, PostgresBytes{oldKeyHash}, accountId,
-                                   issuedAfter) == 1;
+        return transaction.Execute(
+                   "UPDATE connection_keys SET key_hash = $1, issued_at = $2, retired_hash = $3,"
+                   " retired_until = $6 WHERE key_hash = $3 AND account_id = $4 AND issued_at >= $5",
+                   PostgresBytes{newKeyHash}, now, PostgresBytes{oldKeyHash}, accountId, issuedAfter,
+                   graceUntil) == 1;
+    });
+}
+
+void PostgresAccountStore::EndGrace(std::string_view keyHash) {
+    _database.Write([&](PostgresTransaction& transaction) {
+        transaction.Execute(
+            "UPDATE connection_keys SET retired_hash = NULL, retired_until = NULL WHERE key_hash = $1",
+            PostgresBytes{keyHash});
     });
 }
 

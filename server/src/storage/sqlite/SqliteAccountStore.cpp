@@ -57,6 +57,11 @@ CREATE TABLE account_sessions (
 );
 CREATE INDEX account_sessions_by_account ON account_sessions (account_id);
 )sql"},
+        {2, R"sql(
+ALTER TABLE connection_keys ADD COLUMN retired_hash BLOB;
+ALTER TABLE connection_keys ADD COLUMN retired_until INTEGER;
+CREATE INDEX connection_keys_by_retired ON connection_keys (retired_hash) WHERE retired_hash IS NOT NULL;
+)sql"},
     };
     return migrations;
 }
@@ -98,15 +103,23 @@ std::optional<AccountRecord> SqliteAccountStore::FindAccount(std::uint32_t accou
     });
 }
 
-std::optional<AccountRecord> SqliteAccountStore::FindAccountByConnectionKey(std::string_view keyHash,
-                                                                            std::int64_t issuedAfter) {
-    static const std::string sql = std::string(SELECT_ACCOUNT) +
-                                   "JOIN connection_keys k ON k.account_id = a.id"
-                                   " WHERE k.key_hash = ? AND k.issued_at >= ?";
-    return _database.Read([&](SqliteConnection& connection) {
-        auto row = connection.Prepare(sql);
+std::optional<KeyOwner> SqliteAccountStore::FindAccountByConnectionKey(std::string_view keyHash,
+                                                                       std::int64_t issuedAfter,
+                                                                       std::int64_t now) {
+    return _database.Read([&](SqliteConnection& connection) -> std::optional<KeyOwner> {
+        auto row = connection.Prepare(
+            "SELECT a.id, a.email, a.password_hash, a.validated, k.retired_hash IS NOT NULL"
+            " FROM accounts a JOIN connection_keys k ON k.account_id = a.id"
+            " WHERE k.key_hash = ? AND k.issued_at >= ?");
         row.BindBlob(1, keyHash).Bind(2, issuedAfter);
-        return FirstAccount(row);
+        if (row.Step()) return KeyOwner{ReadAccount(row), row.Bool(4)};
+        auto late =
+            connection.Prepare("SELECT a.id, a.email, a.password_hash, a.validated"
+                               " FROM accounts a JOIN connection_keys k ON k.account_id = a.id"
+                               " WHERE k.retired_hash = ? AND k.retired_until > ? AND k.issued_at >= ?");
+        late.BindBlob(1, keyHash).Bind(2, now).Bind(3, issuedAfter);
+        if (late.Step()) return KeyOwner{ReadAccount(late), false};
+        return std::nullopt;
     });
 }
 
@@ -159,19 +172,31 @@ void SqliteAccountStore::AddConnectionKey(std::uint32_t accountId, std::string_v
 
 bool SqliteAccountStore::ReplaceConnectionKey(std::uint32_t accountId, std::string_view oldKeyHash,
                                               std::string_view newKeyHash, std::int64_t issuedAfter,
-                                              std::int64_t now) {
-    // One statement: the old key becomes the new one, so the account keeps as many keys as before.
+                                              std::int64_t now, std::int64_t graceUntil) {
+    // One statement: the old key becomes the new one, so the account keeps as many keys as before;
+    // the old one stays in the row for its grace.
     return _database.Write([&](SqliteConnection& connection) {
         connection
-            .Prepare("UPDATE connection_keys SET key_hash = ?, issued_at = ?"
-                     " WHERE key_hash = ? AND account_id = ? AND issued_at >= ?")
+            .Prepare("UPDATE connection_keys SET key_hash = ?1, issued_at = ?2, retired_hash = ?3,"
+                     " retired_until = ?6 WHERE key_hash = ?3 AND account_id = ?4 AND issued_at >= ?5")
             .BindBlob(1, newKeyHash)
             .Bind(2, now)
             .BindBlob(3, oldKeyHash)
             .Bind(4, accountId)
             .Bind(5, issuedAfter)
+            .Bind(6, graceUntil)
             .Run();
         return connection.Changes() == 1;
+    });
+}
+
+void SqliteAccountStore::EndGrace(std::string_view keyHash) {
+    _database.Write([&](SqliteConnection& connection) {
+        connection
+            .Prepare(
+                "UPDATE connection_keys SET retired_hash = NULL, retired_until = NULL WHERE key_hash = ?")
+            .BindBlob(1, keyHash)
+            .Run();
     });
 }
 

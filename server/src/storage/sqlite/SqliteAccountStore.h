@@ -20,11 +20,12 @@ public:
 
     void AddConnectionKey(std::uint32_t accountId, std::string_view keyHash, std::int64_t now,
                           std::size_t keep) override;
-    std::optional<AccountRecord> FindAccountByConnectionKey(std::string_view keyHash,
-                                                            std::int64_t issuedAfter) override;
+    std::optional<KeyOwner> FindAccountByConnectionKey(std::string_view keyHash, std::int64_t issuedAfter,
+                                                       std::int64_t now) override;
     bool ReplaceConnectionKey(std::uint32_t accountId, std::string_view oldKeyHash,
-                              std::string_view newKeyHash, std::int64_t issuedAfter,
-                              std::int64_t now) override;
+                              std::string_view newKeyHash, std::int64_t issuedAfter, std::int64_t now,
+                              std::int64_t graceUntil) override;
+    void EndGrace(std::string_view keyHash) override;
 
     void AddToken(AccountTokenPurpose purpose, std::string_view tokenHash, std::uint32_t accountId,
                   std::uint32_t profileId, std::int64_t expiresAt) override;
