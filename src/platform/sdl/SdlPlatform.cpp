@@ -7,12 +7,14 @@
 #include <thread>
 
 #include "platform/core/Engine.h"
+#include "platform/core/Log.h"
 #include "platform/render/Capture.h"
 
 namespace Quillane {
 
 SdlPlatform::SdlPlatform(Engine& engine, Options options)
-    : _engine(engine), _options(std::move(options)), _window(_options.window),
+    : _engine(engine), _options(std::move(options)), _opened(SDL_GetPerformanceCounter()),
+      _window(_options.window),
       _renderSystem(std::make_unique<RenderSystem>(engine, _window.renderer(), _options.contentDir)),
       _input(engine) {
     _engine.SetScreenSize(_window.renderer().outputWidth(), _window.renderer().outputHeight());
@@ -77,6 +79,11 @@ bool SdlPlatform::RunFrame() {
             const std::uint64_t start = SDL_GetPerformanceCounter();
             _shown = _window.renderer().EndFrame();
             _showSeconds = Seconds(SDL_GetPerformanceCounter() - start);
+            if (_shown && !_pictureShown && _window.renderer().drawCallCount() > 0) {
+                _pictureShown = true;
+                Log::Info("First picture shown, {:.0f} ms after the platform started",
+                          Seconds(SDL_GetPerformanceCounter() - _opened) * 1000);
+            }
         }
         running = !_engine.quitRequested();
     }

@@ -50,6 +50,7 @@ private:
 
     Engine& _engine;
     Options _options;
+    std::uint64_t _opened; // performance counter when the platform started
     SdlWindow _window;
     std::unique_ptr<RenderSystem> _renderSystem;
     SdlInput _input;
@@ -59,6 +60,7 @@ private:
     bool _shown = false;
     double _showSeconds = 0;
     bool _finished = false;
+    bool _pictureShown = false;
 };
 
 } // namespace Quillane
