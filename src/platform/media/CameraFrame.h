@@ -1,17 +1,10 @@
 #pragma once
 
-#include <cstdint>
-#include <vector>
+#include "platform/media/RgbaPicture.h"
 
 namespace Quillane {
 
-// One picture from a camera: RGBA, 8 bits a channel, rows top to bottom.
-struct CameraFrame {
-    int width = 0;
-    int height = 0;
-    std::vector<std::uint8_t> rgba;
-
-    bool empty() const { return width <= 0 || height <= 0; }
-};
+// One picture from a camera.
+using CameraFrame = RgbaPicture;
 
 } // namespace Quillane
