@@ -9,6 +9,7 @@
 #include "games/decoding/DecodageScene.h"
 #include "games/dictation/HangmanScene.h"
 #include "games/memory/MemoryScene.h"
+#include "games/tracing/WritingLettersScene.h"
 #include "screens/AccountHomeScene.h"
 
 #include <string>
@@ -39,7 +40,7 @@ const std::vector<SceneEntry>& SceneTable() {
         Placeholder(S::Paint, "Dessin"),
         Placeholder(S::ReadAlone, "Textes lus"),
         Placeholder(S::ReadAloud, "Histoires"),
-        Placeholder(S::WritingLetters, "Tracé des lettres"),
+        {S::WritingLetters, &BuildWritingLettersScene},
         Placeholder(S::ReadAloneTuto, "Premiers textes lus"),
         Placeholder(S::GamesIntroduction, "Les étapes de la méthode"),
         Placeholder(S::Terrier, "Le terrier"),
