@@ -48,6 +48,7 @@ int main(int argc, char** argv) {
     std::string level;
     std::string script;
     std::string renderer = "auto";
+    bool fullscreen = false;
     auto* headlessFlag =
         cli.add_flag("--headless", headless, "Run without a window on a virtual clock, then exit");
     cli.add_option("--scene", scene, "Scene to start on (default: the first scene, the splash)");
@@ -65,6 +66,7 @@ int main(int argc, char** argv) {
     cli.add_option("--renderer", renderer,
                    "Window renderer: auto (the GPU's where there is one), software or gpu")
         ->check(CLI::IsMember({"auto", "software", "gpu"}));
+    cli.add_flag("--fullscreen", fullscreen, "Window: open on the whole screen (F11 or Alt+Enter switches)");
     CLI11_PARSE(cli, argc, argv);
 
     const auto& table = SceneTable();
@@ -101,8 +103,8 @@ int main(int argc, char** argv) {
 
     Engine engine;
     ComposeGame();
-    const auto platform = OpenPlatform(
-        engine, {headless, width, height, contentDir, frames, script, *RendererChoice::Parse(renderer)});
+    const auto platform = OpenPlatform(engine, {headless, width, height, contentDir, frames, script,
+                                                fullscreen, *RendererChoice::Parse(renderer)});
     start();
     const int code = platform->Run();
     if (headless && !screenshot.empty() && !platform->Screenshot(screenshot)) return 1;

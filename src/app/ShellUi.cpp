@@ -75,7 +75,8 @@ RectTransform& CreateCanvas(Scene& scene, std::string name, int sortingOrder) {
     auto& canvas = object.AddComponent<Canvas>();
     canvas.SetSortingOrder(sortingOrder);
     canvas.SetReferenceResolution({1280, 800});
-    canvas.SetMatchWidthOrHeight(0.5f);
+    // Every screen's whole design on any shape, from a 4:3 tablet to a 19.5:9 phone.
+    canvas.SetScreenMatchMode(Canvas::ScreenMatchMode::Expand);
     return static_cast<RectTransform&>(object.transform());
 }
 

@@ -15,6 +15,7 @@ std::unique_ptr<IPlatform> OpenPlatform(Engine& engine, const PlatformChoice& ch
     SdlPlatform::Options options;
     options.window.width = choice.width;
     options.window.height = choice.height;
+    options.window.fullscreen = choice.fullscreen;
     options.window.renderer = choice.renderer;
     options.contentDir = choice.contentDir;
     return std::make_unique<SdlPlatform>(engine, options);

@@ -20,6 +20,8 @@ struct PlatformChoice {
     int frames = 1;
     // Headless: a journey file Run() plays instead of the frames (docs/journeys.md).
     std::filesystem::path script;
+    // Window: open on the whole display.
+    bool fullscreen = false;
     // Window: which renderer.
     RendererChoice::Preference renderer = RendererChoice::Preference::Auto;
 };

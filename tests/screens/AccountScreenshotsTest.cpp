@@ -2,6 +2,7 @@
 #include "QrPicture.h"
 #include "ScreensFixture.h"
 
+#include "platform/gui/Canvas.h"
 #include "platform/gui/Graphic.h"
 #include "platform/media/PictureCameraSource.h"
 #include "screens/ParentalGate.h"
@@ -18,22 +19,38 @@ namespace fs = std::filesystem;
 
 struct ScreenSize {
     int width, height;
+    // Opened at the laptop's 1280 x 800 and resized to this size once Home shows, as a window is.
+    bool resized = false;
 };
 
-// Every account page in the states a parent meets, shot at a laptop's 16:10 and a tablet's 4:3, with
-// what a look at them checks: everything on the screen, no text wider or taller than its box.
+std::string SizeName(const ScreenSize& size) {
+    return std::to_string(size.width) + "x" + std::to_string(size.height) + (size.resized ? "-resized" : "");
+}
+
+// Every account page in the states a parent meets, shot at a laptop's 16:10 and a tablet's 4:3 as
+// opened, and at a 16:9 monitor, a 4:3 tablet and a 19.5:9 phone after a resize, with what a look at
+// them checks: everything on the screen, no text wider or taller than its box.
 class AccountScreenshotsTest : public ScreensFixture, public ::testing::WithParamInterface<ScreenSize> {
 protected:
-    AccountScreenshotsTest() : ScreensFixture(GetParam().width, GetParam().height) {}
+    AccountScreenshotsTest()
+        : ScreensFixture(GetParam().resized ? 1280 : GetParam().width,
+                         GetParam().resized ? 800 : GetParam().height) {}
+
+    void OpenHomeAtSize() {
+        OpenHome();
+        if (GetParam().resized) platform.Resize(GetParam().width, GetParam().height);
+    }
 
     void Shoot(const std::string& name) {
         platform.RunFrames(3);
         const fs::path dir = fs::path(QUILLANE_TEST_BINARY_DIR) / "screenshots";
         fs::create_directories(dir);
-        const std::string size = std::to_string(GetParam().width) + "x" + std::to_string(GetParam().height);
+        const std::string size = SizeName(GetParam());
         ASSERT_TRUE(platform.Screenshot(dir / ("account-" + name + "-" + size + ".png")));
         for (Graphic* graphic : GameObject::FindObjectsOfType<Graphic>()) {
             if (graphic->gameObject().scene().name() != SceneLabel::Home) continue; // services of the run
+            // A hidden canvas fits itself to the screen when it is shown again.
+            if (Canvas* canvas = graphic->canvas(); canvas && !canvas->enabled()) continue;
             const std::string& object = graphic->gameObject().name();
             if (object == "Background" || object.ends_with("Veil")) continue; // these cover any screen
             const Rect r = graphic->rectTransform().worldRect();
@@ -59,7 +76,7 @@ protected:
 };
 
 TEST_P(AccountScreenshotsTest, EveryPage) {
-    OpenHome();
+    OpenHomeAtSize();
     Shoot("welcome");
 
     Tap("SignInButton");
@@ -154,10 +171,13 @@ TEST_P(AccountScreenshotsTest, EveryPage) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, AccountScreenshotsTest,
-                         ::testing::Values(ScreenSize{1280, 800}, ScreenSize{1024, 768}),
+                         ::testing::Values(ScreenSize{1280, 800}, ScreenSize{1024, 768},
+                                           ScreenSize{1920, 1080, true}, ScreenSize{1024, 768, true},
+                                           ScreenSize{2340, 1080, true}),
                          [](const auto& info) {
-                             return std::to_string(info.param.width) + "x" +
-                                    std::to_string(info.param.height);
+                             std::string name = SizeName(info.param);
+                             std::replace(name.begin(), name.end(), '-', '_');
+                             return name;
                          });
 
 } // namespace

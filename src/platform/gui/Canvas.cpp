@@ -62,10 +62,11 @@ GameObject* HitBranch(Transform& node, Vector2 point) {
 float Canvas::scaleFactor() const {
     if (_scaleMode == ScaleMode::ConstantPixelSize) return _constantScale;
     if (_referenceResolution.x <= 0 || _referenceResolution.y <= 0) return 1;
+    const float byWidth = float(Screen::width()) / _referenceResolution.x;
+    const float byHeight = float(Screen::height()) / _referenceResolution.y;
+    if (_screenMatchMode == ScreenMatchMode::Expand) return std::min(byWidth, byHeight);
     // Matching on a log scale treats doubling and halving the screen alike.
-    float logWidth = std::log2(float(Screen::width()) / _referenceResolution.x);
-    float logHeight = std::log2(float(Screen::height()) / _referenceResolution.y);
-    return std::exp2(Mathf::Lerp(logWidth, logHeight, _match));
+    return std::exp2(Mathf::Lerp(std::log2(byWidth), std::log2(byHeight), _match));
 }
 
 RectTransform& Canvas::rectTransform() const {

@@ -14,12 +14,14 @@ class Transform;
 
 // The root of a screen-space GUI tree, drawn over the world. Its rectangle covers the screen in
 // canvas units: with ScaleWithScreenSize one canvas unit is screen / reference resolution, matched on
-// the width (0), the height (1) or between (so 16:10 and 4:3 screens both show the whole design).
+// the width (0), the height (1) or between, or expanded: the smaller of the two ratios, so the whole
+// reference rectangle is on any screen's shape (4:3 to 19.5:9) and the extra goes to the longer side.
 // The render pass draws root canvases after the world in sortingOrder (then scene order), the
 // highest on top; a canvas inside another draws as part of it.
 class Canvas : public ScreenLayer {
 public:
     enum class ScaleMode { ConstantPixelSize, ScaleWithScreenSize };
+    enum class ScreenMatchMode { MatchWidthOrHeight, Expand };
 
     int sortingOrder() const override { return _sortingOrder; }
     void SetSortingOrder(int order) { _sortingOrder = order; }
@@ -27,6 +29,8 @@ public:
     void SetScaleMode(ScaleMode mode) { _scaleMode = mode; }
     Vector2 referenceResolution() const { return _referenceResolution; }
     void SetReferenceResolution(Vector2 resolution) { _referenceResolution = resolution; }
+    ScreenMatchMode screenMatchMode() const { return _screenMatchMode; }
+    void SetScreenMatchMode(ScreenMatchMode mode) { _screenMatchMode = mode; }
     float matchWidthOrHeight() const { return _match; }
     void SetMatchWidthOrHeight(float match) { _match = Mathf::Clamp01(match); }
     // Used as is with ConstantPixelSize.
@@ -54,6 +58,7 @@ private:
     int _sortingOrder = 0;
     ScaleMode _scaleMode = ScaleMode::ScaleWithScreenSize;
     Vector2 _referenceResolution{1280, 800};
+    ScreenMatchMode _screenMatchMode = ScreenMatchMode::MatchWidthOrHeight;
     float _match = 0.5f;
     float _constantScale = 1;
 };

@@ -35,6 +35,14 @@ HeadlessPlatform::~HeadlessPlatform() {
     _renderSystem.reset();
 }
 
+void HeadlessPlatform::Resize(int width, int height) {
+    SDL_SetWindowSize(_window.window(), width, height);
+    // Nothing reads the offscreen window's events: the size change is taken here instead.
+    SDL_FlushEvent(SDL_WINDOWEVENT);
+    _engine.SetScreenSize(_window.renderer().outputWidth(), _window.renderer().outputHeight());
+    _window.renderer().Invalidate();
+}
+
 void HeadlessPlatform::Step(double dt) {
     if (beforeFrame) beforeFrame();
     _engine.Step(dt);

@@ -43,6 +43,9 @@ public:
     // Runs before every frame (a journey lets the backend's answers arrive there).
     std::function<void()> beforeFrame;
 
+    // The screen resized as a window's would be: the next frames are laid out and drawn at the new size.
+    void Resize(int width, int height);
+
     // One frame of dt seconds of virtual time, drawn and shown.
     void Step(double dt = FrameSeconds);
     void RunFrames(int frames, double dt = FrameSeconds);

@@ -8,12 +8,6 @@ namespace Quillane {
 
 namespace {
 
-Vector2 FromWindow(float x, float y, const SdlInput::Geometry& g) {
-    const float sx = static_cast<float>(g.outputWidth) / std::max(1, g.windowWidth);
-    const float sy = static_cast<float>(g.outputHeight) / std::max(1, g.windowHeight);
-    return {x * sx, g.outputHeight - y * sy};
-}
-
 Vector2 FromTouch(float x, float y, const SdlInput::Geometry& g) {
     return {x * g.outputWidth, (1 - y) * g.outputHeight};
 }
@@ -32,6 +26,19 @@ int MouseButton(Uint8 button) {
 }
 
 } // namespace
+
+Vector2 SdlInput::ToScreen(float x, float y, const Geometry& g) {
+    const float sx = static_cast<float>(g.outputWidth) / std::max(1, g.windowWidth);
+    const float sy = static_cast<float>(g.outputHeight) / std::max(1, g.windowHeight);
+    return {x * sx, g.outputHeight - y * sy};
+}
+
+bool SdlInput::IsFullscreenToggle(const SDL_Event& event) {
+    if (event.type != SDL_KEYDOWN || event.key.repeat != 0) return false;
+    const SDL_Keycode key = event.key.keysym.sym;
+    return key == SDLK_F11 ||
+           ((key == SDLK_RETURN || key == SDLK_KP_ENTER) && (event.key.keysym.mod & KMOD_ALT) != 0);
+}
 
 KeyCode SdlInput::ToKeyCode(int keycode, int scancode) {
     // Letters by what the key shows (AZERTY keyboards move them); digits by position, since French
@@ -131,18 +138,20 @@ bool SdlInput::Handle(const SDL_Event& event, const Geometry& geometry) {
         _engine.NotifyLowMemory();
         break;
     case SDL_WINDOWEVENT:
+        // Closing the window is quitting (SDL may not follow it with SDL_QUIT).
+        if (event.window.event == SDL_WINDOWEVENT_CLOSE) return false;
         HandleWindow(event, geometry);
         break;
     case SDL_MOUSEMOTION:
         // Motion made up from a touch still moves the pointer, so it stays where the finger left it.
         input.MouseMove(
-            FromWindow(static_cast<float>(event.motion.x), static_cast<float>(event.motion.y), geometry));
+            ToScreen(static_cast<float>(event.motion.x), static_cast<float>(event.motion.y), geometry));
         break;
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP:
         if (event.button.which != SDL_TOUCH_MOUSEID && MouseButton(event.button.button) >= 0) {
             input.MouseMove(
-                FromWindow(static_cast<float>(event.button.x), static_cast<float>(event.button.y), geometry));
+                ToScreen(static_cast<float>(event.button.x), static_cast<float>(event.button.y), geometry));
             input.MouseButton(MouseButton(event.button.button), event.type == SDL_MOUSEBUTTONDOWN);
         }
         break;

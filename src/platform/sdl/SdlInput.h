@@ -25,6 +25,12 @@ public:
     // Whether anything drawn can be seen: not minimized, hidden, or an application in the background.
     bool visible() const { return !_minimized && !_hidden && !_background; }
 
+    // Where a window point (SDL's event coordinates, y down) is on the screen: output pixels, origin
+    // bottom-left. On a high-density display the output has more pixels than the window has points.
+    static Vector2 ToScreen(float x, float y, const Geometry& geometry);
+    // F11, or Alt+Enter: the keys that switch full screen on and off (held repeats excluded).
+    static bool IsFullscreenToggle(const SDL_Event& event);
+
     // The engine key for an SDL key event's keycode and scancode (None when the game has no use for it).
     static KeyCode ToKeyCode(int keycode, int scancode);
 

@@ -51,6 +51,11 @@ double SdlPlatform::ElapsedSeconds() {
 bool SdlPlatform::Handle(const SDL_Event& event) {
     // Whatever happened to the window (uncovered, resized, shown again), what it showed may be gone.
     if (event.type == SDL_WINDOWEVENT) _window.renderer().Invalidate();
+    // The window's own keys: the game never sees them (Alt+Enter would also submit a form).
+    if (SdlInput::IsFullscreenToggle(event)) {
+        _window.SetFullscreen(!_window.fullscreen());
+        return true;
+    }
     const bool running = _input.Handle(event, Geometry());
     _renderSystem->SetDrawing(_input.visible());
     return running;

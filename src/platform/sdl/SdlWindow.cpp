@@ -52,6 +52,7 @@ void SdlWindow::Open(const Options& options, SdlRenderer::Backend backend) {
         std::tie(width, height) = FitSize(width, height, usable.w, usable.h);
     Uint32 flags = options.hidden ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN;
     if (options.resizable) flags |= SDL_WINDOW_RESIZABLE;
+    if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
     if (options.highDpi) flags |= SDL_WINDOW_ALLOW_HIGHDPI;
     _window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
                                height, flags);
@@ -80,6 +81,15 @@ int SdlWindow::height() const {
     int w = 0, h = 0;
     SDL_GetWindowSize(_window, &w, &h);
     return h;
+}
+
+bool SdlWindow::fullscreen() const {
+    return (SDL_GetWindowFlags(_window) & SDL_WINDOW_FULLSCREEN_DESKTOP) == SDL_WINDOW_FULLSCREEN_DESKTOP;
+}
+
+void SdlWindow::SetFullscreen(bool fullscreen) {
+    if (SDL_SetWindowFullscreen(_window, fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0)
+        Log::Warning("Full screen {}: {}", fullscreen ? "refused" : "kept", SDL_GetError());
 }
 
 } // namespace Quillane

@@ -20,6 +20,8 @@ public:
         std::string title = "Quillane";
         bool resizable = true;
         bool hidden = false;
+        // Open on the whole display at its own resolution (no mode change).
+        bool fullscreen = false;
         // Shrink the size, in its proportions, to what the display can show (its usable bounds).
         bool fitToDisplay = true;
         // Draw at the screen's own pixel density (Retina, phones); events are scaled to match.
@@ -39,6 +41,10 @@ public:
     // Window size in the coordinates SDL gives events in.
     int width() const;
     int height() const;
+
+    // Desktop full screen (the display's own resolution) or back to the window. A refusal is logged.
+    bool fullscreen() const;
+    void SetFullscreen(bool fullscreen);
 
     // width x height shrunk, keeping its proportions, to fit within usable (unchanged if it fits).
     static std::pair<int, int> FitSize(int width, int height, int usableWidth, int usableHeight);

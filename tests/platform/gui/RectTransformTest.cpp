@@ -106,26 +106,39 @@ struct ScaleCase {
     int width, height;
     float match;
     float scale;
+    Canvas::ScreenMatchMode mode = Canvas::ScreenMatchMode::MatchWidthOrHeight;
 };
 
 class CanvasScale : public GuiFixture, public testing::WithParamInterface<ScaleCase> {};
 
+// Resized from the reference screen, as a window is: the canvas fits the new screen.
 TEST_P(CanvasScale, FitsTheReferenceResolutionToTheScreen) {
     auto& c = GetParam();
-    engine.SetScreenSize(c.width, c.height);
     canvas->SetScaleMode(Canvas::ScaleMode::ScaleWithScreenSize);
+    canvas->SetScreenMatchMode(c.mode);
     canvas->SetMatchWidthOrHeight(c.match);
+    canvas->UpdateLayout();
+    engine.SetScreenSize(c.width, c.height);
     canvas->UpdateLayout();
     EXPECT_NEAR(canvas->scaleFactor(), c.scale, 1e-4f);
     // The canvas covers the screen whatever the scale.
     ExpectRect(root().worldRect(), {0, 0, float(c.width), float(c.height)});
     EXPECT_NEAR(root().size().x * c.scale, float(c.width), 1e-2f);
+    if (c.mode == Canvas::ScreenMatchMode::Expand) {
+        EXPECT_GE(root().size().x, 1280 - 1e-2f) << "the whole design is on the screen";
+        EXPECT_GE(root().size().y, 800 - 1e-2f) << "the whole design is on the screen";
+    }
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, CanvasScale,
-                         testing::Values(ScaleCase{1280, 800, 0.5f, 1}, ScaleCase{2560, 1600, 0, 2},
-                                         ScaleCase{1024, 768, 0, 0.8f}, ScaleCase{1024, 768, 1, 0.96f},
-                                         ScaleCase{1024, 768, 0.5f, 0.876356f}));
+constexpr auto Expand = Canvas::ScreenMatchMode::Expand;
+
+INSTANTIATE_TEST_SUITE_P(
+    Screens, CanvasScale,
+    testing::Values(ScaleCase{1280, 800, 0.5f, 1}, ScaleCase{2560, 1600, 0, 2}, ScaleCase{1024, 768, 0, 0.8f},
+                    ScaleCase{1024, 768, 1, 0.96f}, ScaleCase{1024, 768, 0.5f, 0.876356f},
+                    ScaleCase{1280, 800, 0.5f, 1, Expand}, ScaleCase{1024, 768, 0.5f, 0.8f, Expand},
+                    ScaleCase{1920, 1080, 0.5f, 1.35f, Expand}, ScaleCase{2340, 1080, 0.5f, 1.35f, Expand},
+                    ScaleCase{3840, 2400, 0.5f, 3, Expand}));
 
 } // namespace
 } // namespace Quillane

@@ -2,10 +2,13 @@
 
 #include <SDL2/SDL.h>
 
+#include <filesystem>
+
 #include "platform/core/Application.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Input.h"
+#include "platform/io/SettingsStore.h"
 #include "platform/render/Camera.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/sdl/SdlPlatform.h"
@@ -60,6 +63,15 @@ protected:
         e.button.which = which;
         return e;
     }
+    static SDL_Event Key(SDL_Keycode sym, Uint16 mod = KMOD_NONE, Uint8 repeat = 0) {
+        SDL_Event e{};
+        e.type = SDL_KEYDOWN;
+        e.key.keysym.sym = sym;
+        e.key.keysym.scancode = SDL_GetScancodeFromKey(sym);
+        e.key.keysym.mod = mod;
+        e.key.repeat = repeat;
+        return e;
+    }
     static SDL_Event Window(Uint8 what) {
         SDL_Event e{};
         e.type = SDL_WINDOWEVENT;
@@ -73,11 +85,16 @@ TEST_F(SdlPlatformTest, OpensTheDefaultWindowSize) {
     EXPECT_EQ(engine.screenHeight(), 800);
 }
 
-TEST_F(SdlPlatformTest, ResizingTheWindowResizesTheScreen) {
+TEST_F(SdlPlatformTest, ResizingTheWindowResizesTheScreenAndRedraws) {
+    GameObject::Create("camera").AddComponent<Camera>();
+    platform.RunFrame();
+    platform.RunFrame();
+    ASSERT_FALSE(platform.shownLastFrame()) << "a still scene";
     SDL_SetWindowSize(platform.window().window(), 640, 480);
     platform.RunFrame();
     EXPECT_EQ(engine.screenWidth(), 640);
     EXPECT_EQ(engine.screenHeight(), 480);
+    EXPECT_TRUE(platform.shownLastFrame()) << "the resized window shows the frame again";
     Push(Button(SDL_MOUSEBUTTONDOWN, 0, 0));
     platform.RunFrame();
     EXPECT_EQ(probe.position, (Vector2{0, 480})) << "the top-left corner";
@@ -136,6 +153,58 @@ TEST_F(SdlPlatformTest, KeysAndTextReachInput) {
     platform.RunFrame();
     EXPECT_FALSE(probe.keyA) << "a key repeat is not a new press";
     EXPECT_EQ(probe.text, "");
+}
+
+struct PointCase {
+    const char* name;
+    SdlInput::Geometry geometry;
+    Vector2 window;
+    Vector2 screen;
+};
+
+class PointerConversion : public testing::TestWithParam<PointCase> {};
+
+TEST_P(PointerConversion, WindowPointsBecomeOutputPixelsFromTheBottomLeft) {
+    const PointCase& c = GetParam();
+    EXPECT_EQ(SdlInput::ToScreen(c.window.x, c.window.y, c.geometry), c.screen);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, PointerConversion,
+    testing::Values(PointCase{"TopLeft", {1280, 800, 1280, 800}, {0, 0}, {0, 800}},
+                    PointCase{"BottomRight", {1280, 800, 1280, 800}, {1280, 800}, {1280, 0}},
+                    // A Retina-like display: the window has half the output's pixels each way.
+                    PointCase{"HighDensity", {640, 400, 1280, 800}, {100, 50}, {200, 700}},
+                    PointCase{"HighDensityCentre", {1170, 540, 2340, 1080}, {585, 270}, {1170, 540}},
+                    PointCase{"UnevenRatio", {1000, 500, 1500, 1000}, {500, 100}, {750, 800}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(SdlPlatformTest, F11AndAltEnterSwitchFullScreenAndStayOutOfTheGame) {
+    SdlWindow& window = platform.window();
+    ASSERT_FALSE(window.fullscreen());
+    Push(Key(SDLK_F11));
+    platform.RunFrame();
+    EXPECT_TRUE(window.fullscreen());
+    Push(Key(SDLK_F11, KMOD_NONE, 1));
+    platform.RunFrame();
+    EXPECT_TRUE(window.fullscreen()) << "a held key switches once";
+    Push(Key(SDLK_RETURN, KMOD_LALT));
+    platform.RunFrame();
+    EXPECT_FALSE(window.fullscreen());
+    EXPECT_FALSE(Input::GetKeyDown(KeyCode::Return)) << "Alt+Enter submits nothing";
+    EXPECT_EQ(engine.screenWidth(), window.renderer().outputWidth()) << "the screen follows the window";
+
+    Push(Key(SDLK_RETURN));
+    platform.RunFrame();
+    EXPECT_FALSE(window.fullscreen());
+    EXPECT_TRUE(Input::GetKeyDown(KeyCode::Return)) << "Enter alone is the game's";
+}
+
+TEST(SdlWindowTest, OpensOnTheWholeScreenWhenAsked) {
+    SdlWindow::Options options = Offscreen().window;
+    options.fullscreen = true;
+    SdlWindow window(options);
+    EXPECT_TRUE(window.fullscreen());
 }
 
 struct KeyCase {
@@ -208,17 +277,55 @@ TEST_F(SdlPlatformTest, FramesAreShownWhileTheSceneChangesAndCanBeSeen) {
     EXPECT_FALSE(shown());
 }
 
-TEST_F(SdlPlatformTest, QuitEventEndsTheRunAndNotifiesOnce) {
+// What the game keeps when it quits, the way its own quit hooks do.
+class QuitSaver : public Component {
+public:
+    SettingsStore* store = nullptr;
+
+protected:
+    void OnApplicationQuit() override { store->SetString("last", "saved on quit"); }
+};
+
+struct EndCase {
+    const char* name;
+    Uint32 type;
+    Uint8 windowEvent;
+};
+
+class RunEnd : public SdlPlatformTest, public testing::WithParamInterface<EndCase> {};
+
+// Closing the window, the system's quit and the game's own Quit all take the quit notification: the
+// hooks run once and what they save is on disk.
+TEST_P(RunEnd, EndsTheRunThroughTheQuitNotificationOnce) {
+    const std::filesystem::path file =
+        std::filesystem::temp_directory_path() / ("quillane-quit-" + std::string(GetParam().name) + ".json");
+    std::filesystem::remove(file);
+    SettingsStore store(file);
+    GameObject::Create("saver").AddComponent<QuitSaver>().store = &store;
     int quits = 0;
     Application::quitting().Subscribe([&] { ++quits; });
-    SDL_Event quit{};
-    quit.type = SDL_QUIT;
-    Push(quit);
+    ASSERT_TRUE(platform.RunFrame());
+    if (GetParam().type == 0) {
+        Application::Quit();
+    } else {
+        SDL_Event end{};
+        end.type = GetParam().type;
+        end.window.event = GetParam().windowEvent;
+        end.window.windowID = SDL_GetWindowID(platform.window().window());
+        Push(end);
+    }
     EXPECT_FALSE(platform.RunFrame());
     EXPECT_FALSE(platform.RunFrame());
     EXPECT_EQ(quits, 1);
     EXPECT_TRUE(Application::isQuitting());
+    EXPECT_EQ(SettingsStore(file).GetString("last"), "saved on quit");
+    std::filesystem::remove(file);
 }
+
+INSTANTIATE_TEST_SUITE_P(Ways, RunEnd,
+                         testing::Values(EndCase{"WindowClosed", SDL_WINDOWEVENT, SDL_WINDOWEVENT_CLOSE},
+                                         EndCase{"SystemQuit", SDL_QUIT, 0}, EndCase{"GameQuit", 0, 0}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(SdlPlatformTest, ApplicationQuitEndsTheRun) {
     EXPECT_TRUE(platform.RunFrame());
