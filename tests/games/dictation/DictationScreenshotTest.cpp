@@ -1,6 +1,9 @@
 #include "DictationFixture.h"
 
+#include "platform/core/GameObject.h"
+#include "platform/core/Screen.h"
 #include "platform/render/Capture.h"
+#include "platform/render/SpriteRenderer.h"
 #include "platform/render/Texture.h"
 
 #include <set>
@@ -36,8 +39,8 @@ protected:
         const Vector2 high = player->Screen({world.xMax(), world.yMax(), 0});
         EXPECT_GE(low.x, 0) << what;
         EXPECT_GE(low.y, 0) << what;
-        EXPECT_LE(high.x, 1280) << what;
-        EXPECT_LE(high.y, 800) << what;
+        EXPECT_LE(high.x, static_cast<float>(Screen::width())) << what;
+        EXPECT_LE(high.y, static_cast<float>(Screen::height())) << what;
     }
 };
 
@@ -67,6 +70,32 @@ TEST_F(DictationScreenshotTest, OpeningPlayAndWrittenWord) {
     platform->RunFrames(20);
     EXPECT_GT(Colours(Shoot("written_word")), 20u);
     ExpectOnScreen(display->background->bounds(), "written word");
+}
+
+// The window resized during play, as a family's window is: to a 16:9 monitor, a 4:3 tablet and a
+// 19.5:9 phone, the play keeps everything on the screen and the backdrop still covers it.
+TEST_F(DictationScreenshotTest, PlayAfterAResize) {
+    Random::Seed(3);
+    Start(6);
+    ASSERT_TRUE(
+        StepUntil([this] { return Pod() && Pod()->anim->phase() == PeapodTransitionAnim::Phase::Playing; }));
+    for (const auto& [width, height] : {std::pair{1920, 1080}, {1024, 768}, {2340, 1080}}) {
+        const std::string size = std::to_string(width) + "x" + std::to_string(height);
+        platform->Resize(width, height);
+        platform->RunFrames(3);
+        ASSERT_EQ(Screen::width(), width);
+        EXPECT_GT(Colours(Shoot("play_resized_" + size)), 20u);
+        for (Pea* pea : player->Peas())
+            ExpectOnScreen(pea->background->bounds(), size + " pea " + pea->phoneme.grapheme);
+        ExpectOnScreen(Pod()->wordImageBackground->bounds(), size + " picture frame");
+        GameObject* background = GameObject::Find("Background");
+        ASSERT_NE(background, nullptr);
+        const Rect backdrop = background->GetComponent<SpriteRenderer>()->bounds();
+        const Vector2 low = player->Screen({backdrop.xMin(), backdrop.yMin(), 0});
+        const Vector2 high = player->Screen({backdrop.xMax(), backdrop.yMax(), 0});
+        EXPECT_LE(low.x, 0.5f) << size << " backdrop";
+        EXPECT_GE(high.x, width - 0.5f) << size << " backdrop";
+    }
 }
 
 } // namespace
