@@ -76,7 +76,11 @@ private:
                 _idle.push_back(std::move(connection));
             }
         }
-        _released.notify_all();
+        // One connection back serves one waiter; room for new ones may serve them all.
+        if (broken)
+            _released.notify_all();
+        else
+            _released.notify_one();
     }
 
     Opener _openConnection;

@@ -31,9 +31,9 @@ std::string Checked(std::string path) {
     return path;
 }
 
+// One per request thread: a thread never waits for a reader another one holds.
 std::size_t ReaderCount(std::size_t maxReaders) {
-    const std::size_t cores = std::max(1u, std::thread::hardware_concurrency());
-    return std::clamp<std::size_t>(maxReaders, 1, 2 * cores);
+    return std::max<std::size_t>(maxReaders, 1);
 }
 
 } // namespace

@@ -17,7 +17,7 @@ namespace Quillane::Server {
 // bounded. Refuses to open a damaged file.
 class SqliteDatabase {
 public:
-    // At most `maxReaders` read connections, and no more than the cores can keep busy.
+    // `maxReaders` read connections: one per request thread.
     explicit SqliteDatabase(std::string path, std::size_t maxReaders = 32);
 
     const std::string& Path() const { return _path; }
