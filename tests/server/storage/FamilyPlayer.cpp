@@ -108,8 +108,10 @@ bool FamilyPlayer::PlayLevel(int position) {
 
     QuillaneAPI::LevelSessionBody start = Credentials(QuillaneAPI::LevelSessionBody{});
     start.profileId = _ledger.profileId;
-    start.levelType = std::max(chosen.type, 0);
-    start.levelIndex = std::max(chosen.index, 0);
+    // A child who mastered the whole method replays its first level (the server ships no level 0).
+    const bool mastered = chosen.type < 0 || chosen.index < 0;
+    start.levelType = mastered ? 0 : chosen.type;
+    start.levelIndex = mastered ? 1 : chosen.index;
     QuillaneAPI::UlongIdBody session;
     if (!Post("/api/createLevelSession.php", start, session)) return false;
 
