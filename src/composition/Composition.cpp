@@ -10,7 +10,7 @@
 #include "platform/io/DesktopMicrophonePermission.h"
 #include "platform/media/V4l2CameraFactory.h"
 #include "progression/RunningLevelSession.h"
-#include "rewards/InventoryRewardPresenter.h"
+#include "rewards/RewardScreenPresenter.h"
 
 namespace Quillane {
 
@@ -25,7 +25,7 @@ void InstallImplementations() {
 #endif
     Installed<IMicrophonePermission>::Install(std::make_shared<DesktopMicrophonePermission>());
     Installed<IRunningLevel>::Install(std::make_shared<RunningLevelSession>());
-    Installed<IRewardPresenter>::Install(std::make_shared<InventoryRewardPresenter>());
+    Installed<IRewardPresenter>::Install(std::make_shared<RewardScreenPresenter>());
 }
 
 // Every content type's loader, once, before any scene is built.

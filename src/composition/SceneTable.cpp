@@ -10,6 +10,7 @@
 #include "games/dictation/HangmanScene.h"
 #include "games/memory/MemoryScene.h"
 #include "games/tracing/WritingLettersScene.h"
+#include "rewards/LevelEndScene.h"
 #include "screens/AccountHomeScene.h"
 
 #include <string>
@@ -45,7 +46,7 @@ const std::vector<SceneEntry>& SceneTable() {
         Placeholder(S::GamesIntroduction, "Les étapes de la méthode"),
         Placeholder(S::Terrier, "Le terrier"),
         Placeholder(S::OverlayMenu, "Le menu"),
-        Placeholder(S::LevelEnd, "Bravo !"),
+        {S::LevelEnd, &BuildLevelEndScene},
         Placeholder(S::LibraryHome, "La bibliothèque"),
         Placeholder(S::LibraryReader, "Le livre"),
         Placeholder(S::ProfileProgression, "Les progrès"),

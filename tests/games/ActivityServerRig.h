@@ -3,6 +3,7 @@
 #include "BackendRig.h"
 #include "ServerProcess.h"
 
+#include "InventoryRewardPresenter.h"
 #include "app/Loading.h"
 #include "app/SceneLabel.h"
 #include "backend/Profile.h"
@@ -15,7 +16,6 @@
 #include "progression/LevelData.h"
 #include "progression/LevelSession.h"
 #include "progression/Random.h"
-#include "rewards/InventoryRewardPresenter.h"
 
 #include <gtest/gtest.h>
 
