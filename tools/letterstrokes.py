@@ -4,17 +4,19 @@
 # records' Bézier segments (Catmull-Rom tangents, zero at a cusp) and the letters' line offsets.
 # Run from the repository root: python3 tools/letterstrokes.py
 import json
-# Through points of each stroke (baseline y=0, small letters 160 high, tall ones 400; 'c' marks a cusp).
+# Through points of each stroke, on the centre line of the Écolier glyph (its x-height scaled to 160:
+# baseline y=0, x-height 160, tall letters 480, font origin at x=0; 'c' marks a cusp). Check a change
+# with tools/letteroverlay.py.
 L = {
- 'a': [[(112,138),(80,160),(35,145),(12,85),(28,20),(62,2),(98,28),(115,110),(120,160,'c'),(114,70),(118,18),(142,2),(170,40)]],
- 'c': [[(108,128),(92,156),(60,160),(25,138),(10,80),(28,20),(65,2),(105,18),(140,55)]],
- 'e': [[(5,40),(60,75),(100,115),(95,152),(70,162),(42,140),(25,85),(38,25),(75,2),(115,20),(145,55)]],
- 'i': [[(0,80),(30,130),(48,160,'c'),(45,80),(50,20),(72,2),(100,40)], 'release', [(44,222),(50,242)]],
- 'l': [[(0,60),(60,150),(105,270),(112,360),(95,400),(72,385),(60,300),(58,160),(62,50),(78,5),(105,2),(135,40)]],
- 'm': [[(0,20),(20,120),(38,160,'c'),(38,0,'c'),(55,120),(80,160),(100,135),(102,60),(102,0,'c'),(118,120),(143,160),(163,135),(165,60),(170,15),(190,0),(215,40)]],
- 'n': [[(0,20),(20,120),(38,160,'c'),(38,0,'c'),(55,120),(80,160),(100,135),(102,60),(107,15),(127,0),(152,40)]],
- 'o': ['closed', [(70,160),(15,80),(70,0),(125,80)]],
- 'u': [[(0,80),(20,135),(32,160,'c'),(28,60),(40,10),(70,2),(100,40),(112,110),(118,160,'c'),(112,60),(118,15),(140,2),(165,40)]],
+ 'a': [[(98,135),(78,154),(52,157),(26,140),(13,80),(24,24),(50,5),(78,14),(98,48),(110,157,'c'),(110,60),(116,20),(138,4),(162,18),(182,72)]],
+ 'c': [[(86,124),(94,138),(82,154),(56,157),(27,140),(14,80),(22,26),(52,4),(88,10),(114,36),(134,82)]],
+ 'e': [[(14,82),(54,86),(86,98),(98,122),(92,150),(66,158),(36,140),(15,84),(20,30),(52,4),(88,10),(110,38),(128,84)]],
+ 'i': [[(15,158),(15,60),(24,20),(48,4),(70,10),(100,82)], 'release', [(10,214),(24,214)]],
+ 'l': [[(26,195),(58,275),(84,360),(84,430),(66,472),(40,474),(20,440),(15,330),(15,160),(15,70),(25,22),(50,3),(78,12),(112,84)]],
+ 'm': [[(0,80),(12,134),(30,156),(55,152),(68,122),(70,60),(70,0,'c'),(72,70),(84,124),(108,152),(134,157),(152,134),(158,80),(158,0,'c'),(160,70),(174,124),(198,152),(224,157),(244,134),(250,80),(252,40),(268,8),(296,5),(318,34),(334,80)]],
+ 'n': [[(0,80),(12,134),(30,156),(55,152),(68,122),(70,60),(70,0,'c'),(72,70),(84,124),(108,152),(134,157),(152,134),(160,80),(162,40),(176,10),(202,5),(226,36),(244,82)]],
+ 'o': [[(88,150),(62,157),(30,142),(14,80),(22,26),(54,4),(90,16),(108,60),(108,112),(96,140),(92,116),(100,88),(122,76),(148,76),(168,84)]],
+ 'u': [[(15,158),(15,60),(26,16),(54,3),(82,18),(100,60),(105,158,'c'),(105,56),(118,12),(146,3),(170,24),(190,82)]],
  'C': [[(250,330),(200,395),(120,390),(40,300),(15,180),(50,50),(140,0),(230,25),(280,80)]],
  'L': [[(150,300),(200,380),(170,400),(140,360),(135,200),(120,60),(80,10),(40,20),(60,45),(120,30),(200,0),(260,20)]],
  'O': ['closed', [(150,400),(20,200),(150,0),(280,200)]],
@@ -43,20 +45,31 @@ def segments(points, closed):
         segs.append((p0, p1, p2))
     return segs
 
+def sampled(segs, closed, steps=24):
+    ends = [s[0] for s in segs[1:]] + [segs[0][0]]
+    count = len(segs) if closed else len(segs) - 1
+    for (p0, p1, p2), p3 in list(zip(segs, ends))[:count]:
+        for k in range(steps + 1):
+            t = k / steps
+            w = ((1 - t) ** 3, 3 * t * (1 - t) ** 2, 3 * t * t * (1 - t), t ** 3)
+            yield tuple(sum(wi * p[i] for wi, p in zip(w, (p0, p1, p2, p3))) for i in (0, 1))
+
 for number, letter in enumerate(ORDER, 1):
     strokes, release, closed = [], False, False
     for item in L[letter]:
         if item == 'release': release = True; continue
         if item == 'closed': closed = True; continue
         strokes.append((item, closed, release)); release = closed = False
-    xs = [p[0] for s in strokes for p in s[0]]; ys = [p[1] for s in strokes for p in s[0]]
-    minx, maxy, miny = min(xs), max(ys), min(ys)
+    # The game centres the letter by its curves' bounds, which can reach past the anchors.
+    curve = [q for pts, cl, _ in strokes for q in sampled(segments(pts, cl), cl)]
+    ys = [q[1] for q in curve]
+    maxy, miny = max(ys), min(ys)
     h = maxy - miny
     shift = (-h / 2 - miny) + 80
     paths = []
     for pts, cl, rel in strokes:
         segs = segments(pts, cl)
-        pt = lambda p: {"x": round(p[0] - minx, 1), "y": round(p[1] - maxy, 1)}
+        pt = lambda p: {"x": round(p[0], 1), "y": round(p[1] - maxy, 1)}
         paths.append({"IsClosed": cl, "InputNeedsRelease": rel,
                       "Segments": [{"P0": pt(a), "P1": pt(b), "P2": pt(c)} for a, b, c in segs]})
     record = {"DisplayName": letter, "m_phonemes": [letter.lower()],
