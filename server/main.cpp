@@ -27,6 +27,10 @@ void AddServerOptions(CLI::App& command, ServerConfig& config) {
         ->required();
     command.add_option("--outbox", config.outboxDirectory,
                        "folder of the outgoing mails (default: beside the database)");
+    command.add_option(
+        "--library", config.libraryDirectory,
+        "folder of the library's files (default: \"library\" beside the database; instances on one"
+        " PostgreSQL database share one)");
 }
 
 void AddHttpOptions(CLI::App& cli, HttpSettings& http) {
@@ -104,7 +108,10 @@ int main(int argc, char** argv) {
     cli.add_option("--host", config.host, "address to listen on");
     cli.add_flag("--dev", config.dev, "validate new accounts at once (local runs)");
     cli.add_option("--content", config.contentDirectory, "content folder (level indexes, phoneme groups)");
-    cli.add_option("--public-url", config.publicUrl, "base URL of the links in mails");
+    cli.add_option("--public-url", config.publicUrl,
+                   "base URL of the links in mails and of the library's files");
+    cli.add_option("--library-preview-profile", config.libraryPreviewProfiles,
+                   "id of a profile that sees the library's unpublished books (repeatable)");
     cli.add_option("--smtp", config.smtp.url,
                    "SMTP server URL (smtp://host:587); password in QUILLANE_SMTP_PASSWORD");
     cli.add_option("--smtp-from", config.smtp.from, "sender address of the mails");
@@ -145,6 +152,12 @@ int main(int argc, char** argv) {
     auto* backup = admin->add_subcommand(
         "backup", "copy the SQLite database to a new FILE while the server runs (PostgreSQL: pg_dump)");
     backup->add_option("file", backupFile)->required();
+    std::vector<std::string> bookFolders;
+    auto* addBook = admin->add_subcommand(
+        "add-book",
+        "add books to the library, or replace them (same EAN): each FOLDER holds book.json and its files");
+    addBook->add_option("folders", bookFolders, "book folders")->required()->check(CLI::ExistingDirectory);
+    auto* listBooks = admin->add_subcommand("list-books", "list the library's books");
 
     CLI11_PARSE(cli, argc, argv);
     // Logs go to stderr: stdout carries only the listening line and the admin results.
@@ -162,6 +175,8 @@ int main(int argc, char** argv) {
         if (create->parsed()) return AdminCreateAccount(app, email, validated, std::cin, std::cout);
         if (validate->parsed()) return AdminValidate(app, email, std::cout);
         if (makeQr->parsed()) return AdminMakeQr(app, email, profileId, std::cout);
+        if (addBook->parsed()) return AdminAddBooks(app, bookFolders, std::cout);
+        if (listBooks->parsed()) return AdminListBooks(app, std::cout);
         if (routes->parsed())
             for (const auto& path : app.Context().router.Paths())
                 std::cout << path << "\n";

@@ -121,7 +121,8 @@ ServerProcess::ServerProcess(Options options)
       _databasePath(options.databasePath.empty() ? _directory / "quillane.sqlite" : options.databasePath) {
     std::vector<std::string> arguments =
         WithoutInstalledConfig({"--db", DatabasePath().string(), "--port", std::to_string(options.port),
-                                "--outbox", OutboxDirectory().string(), "--log-level", options.logLevel});
+                                "--outbox", OutboxDirectory().string(), "--log-level", options.logLevel,
+                                "--library", LibraryDirectory().string()});
     if (options.dev) arguments.push_back("--dev");
     if (options.fastHashing) arguments.push_back("--insecure-fast-hashing");
     arguments.insert(arguments.end(), options.extraArguments.begin(), options.extraArguments.end());
@@ -173,9 +174,9 @@ std::vector<std::string> ServerProcess::MailsTo(const std::string& address) cons
 
 int ServerProcess::Admin(const std::vector<std::string>& arguments, const std::string& input,
                          std::string* output) const {
-    std::vector<std::string> all =
-        WithoutInstalledConfig({"--db", DatabasePath().string(), "--outbox", OutboxDirectory().string(),
-                                "--insecure-fast-hashing", "admin"});
+    std::vector<std::string> all = WithoutInstalledConfig(
+        {"--db", DatabasePath().string(), "--outbox", OutboxDirectory().string(), "--library",
+         LibraryDirectory().string(), "--insecure-fast-hashing", "admin"});
     all.insert(all.end(), arguments.begin(), arguments.end());
     return RunServerBinary(all, input, output);
 }

@@ -32,12 +32,13 @@ public:
     const std::filesystem::path& Directory() const { return _directory; }
     const std::filesystem::path& DatabasePath() const { return _databasePath; }
     std::filesystem::path OutboxDirectory() const { return _directory / "outbox"; }
+    std::filesystem::path LibraryDirectory() const { return _directory / "library"; }
 
     // The texts of the mails sent to an address, oldest first.
     std::vector<std::string> MailsTo(const std::string& address) const;
 
-    // Runs `quillane-server admin ARGS...` on this server's database; returns the exit code and
-    // fills `output` with what it printed on stdout.
+    // Runs `quillane-server admin ARGS...` on this server's database and library folder; returns the exit
+    // code and fills `output` with what it printed on stdout.
     int Admin(const std::vector<std::string>& arguments, const std::string& input,
               std::string* output = nullptr) const;
 

@@ -63,14 +63,6 @@ AccountService::AccountService(ServerContext& context, PasswordHasher& passwords
       _mailsPerEmail(context.clock, MAILS_PER_WINDOW, context.config.loginWindowSeconds) {
 }
 
-std::string AccountService::PublicUrl() const {
-    std::string url = _context.config.publicUrl;
-    if (url.empty())
-        url = "http://" + _context.config.host + ":" + std::to_string(_context.config.port) + "/";
-    if (url.back() != '/') url += '/';
-    return url;
-}
-
 std::string AccountService::IssueKey(std::uint32_t accountId) {
     std::string key = NewSecretToken();
     _context.accounts.AddConnectionKey(accountId, HashSecret(key), _context.clock.Now(),
@@ -162,7 +154,7 @@ void AccountService::SendValidationMail(const AccountRecord& account) {
     const std::string token = NewSecretToken();
     _context.accounts.AddToken(AccountTokenPurpose::Validation, HashSecret(token), account.id, 0,
                                _context.clock.Now() + _context.config.validationLifetimeSeconds);
-    const std::string link = PublicUrl() + "validate?token=" + token;
+    const std::string link = PublicBaseUrl(_context.config) + "validate?token=" + token;
     try {
         _context.mail.Send(
             {account.email, "Quillane : validez votre compte",

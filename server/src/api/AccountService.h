@@ -55,7 +55,6 @@ private:
     std::string IssueKey(std::uint32_t accountId);
     std::uint32_t AccountOfQr(const std::string& qrData, const std::string& email,
                               const RequestContext& request);
-    std::string PublicUrl() const;
     void CheckMailAllowed(const std::string& email);
 
     ServerContext& _context;

@@ -10,6 +10,7 @@
 
 namespace Quillane::Server {
 
+class LibraryStore;
 class ProgressStore;
 
 // What every module's handlers are given. All references outlive the modules.
@@ -20,6 +21,7 @@ struct ServerContext {
     MailSender& mail;
     ProgressStore& progress; // profiles and play, on the server's database (SQLite or PostgreSQL)
     AccountStore& accounts;
+    LibraryStore& library; // the books and what each profile read of them
     Authenticator& auth;
     ProfileDirectory* profiles = nullptr; // set by the profiles module
 };

@@ -1,9 +1,11 @@
 #include "app/AdminCommands.h"
 
+#include "api/library/BookImporter.h"
 #include "app/ServerApp.h"
 #include "http/ApiError.h"
 #include "mail/OutboxMailSender.h"
 #include "security/CredentialRules.h"
+#include "storage/LibraryStore.h"
 #include "storage/ServerStorage.h"
 #include "storage/sqlite/SqliteBackup.h"
 
@@ -90,6 +92,29 @@ int AdminBackup(const std::string& database, const std::filesystem::path& file, 
         out << "error: " << error.what() << "\n";
         return 1;
     }
+}
+
+int AdminAddBooks(ServerApp& app, const std::vector<std::string>& folders, std::ostream& out) {
+    BookImporter importer(app.Context().library, app.Config().libraryDirectory, app.Context().clock);
+    for (const std::string& folder : folders) {
+        try {
+            const BookImportReport report = importer.Import(folder);
+            out << "book " << report.bookId << (report.replaced ? " replaced: " : " added: ") << report.title
+                << " (" << report.ean << ", " << report.pages << " pages, " << report.narratedPages
+                << " narrated)\n";
+        } catch (const std::exception& error) {
+            out << "error: " << error.what() << "\n";
+            return 1;
+        }
+    }
+    return 0;
+}
+
+int AdminListBooks(ServerApp& app, std::ostream& out) {
+    for (const LibraryBookRecord& book : app.Context().library.Catalogue().books)
+        out << book.id << "\t" << book.ean << "\t" << (book.published ? "published" : "unpublished") << "\t"
+            << (book.featured ? "featured" : "-") << "\t" << book.numberOfPages << "\t" << book.title << "\n";
+    return 0;
 }
 
 } // namespace Quillane::Server

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <iosfwd>
 #include <string>
+#include <vector>
 
 namespace Quillane::Server {
 
@@ -18,5 +19,10 @@ int AdminListOutbox(const std::string& outboxDirectory, std::ostream& out);
 // An online copy of a SQLite database to a new file while servers use it; a PostgreSQL database
 // is refused with the pg_dump command that copies it.
 int AdminBackup(const std::string& database, const std::filesystem::path& file, std::ostream& out);
+// Imports each book folder in turn (see BookImporter); stops at the first refused one (exit 1),
+// the books before it staying imported.
+int AdminAddBooks(ServerApp& app, const std::vector<std::string>& folders, std::ostream& out);
+// One line per book: id, EAN, published or not, featured, pages, title.
+int AdminListBooks(ServerApp& app, std::ostream& out);
 
 } // namespace Quillane::Server

@@ -21,6 +21,11 @@ std::string DefaultOutbox(const std::string& database) {
     return (std::filesystem::path(database).parent_path() / "outbox").string();
 }
 
+std::string DefaultLibraryFolder(const std::string& database) {
+    if (IsPostgresUrl(database)) return "library";
+    return (std::filesystem::path(database).parent_path() / "library").string();
+}
+
 std::unique_ptr<ServerStorage> OpenServerStorage(const std::string& database, std::size_t connections) {
     if (IsPostgresUrl(database)) return std::make_unique<PostgresStorage>(database, connections);
     return std::make_unique<SqliteStorage>(database, connections);

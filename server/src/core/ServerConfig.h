@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace Quillane::Server {
 
@@ -22,7 +23,9 @@ struct ServerConfig {
     bool dev = false; // new accounts are validated at once (local runs)
     std::string outboxDirectory;
     std::string contentDirectory; // level indexes and phoneme groups
-    std::string publicUrl;        // base of the links in mails; derived from host and port when empty
+    std::string publicUrl;        // base of the links in mails and of the library's files; see PublicBaseUrl
+    std::string libraryDirectory; // the library's files; beside the database when empty
+    std::vector<std::uint32_t> libraryPreviewProfiles; // profiles that see the books not yet published
     SmtpSettings smtp;
     HttpSettings http;
     bool fastPasswordHashing = false; // lowest Argon2id cost, for tests only
@@ -39,5 +42,14 @@ struct ServerConfig {
     std::size_t connectionKeysPerAccount = 20; // older keys of the account are dropped beyond this
     int analyticsRetentionDays = 90;           // raw analytics events older than this are dropped
 };
+
+// The base URL the server's links start with, ending with "/": the configured public URL, else
+// the address it listens on.
+inline std::string PublicBaseUrl(const ServerConfig& config) {
+    std::string url = config.publicUrl;
+    if (url.empty()) url = "http://" + config.host + ":" + std::to_string(config.port) + "/";
+    if (url.back() != '/') url += '/';
+    return url;
+}
 
 } // namespace Quillane::Server

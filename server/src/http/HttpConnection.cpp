@@ -1,5 +1,7 @@
 #include "http/HttpConnection.h"
 
+#include "http/FileSpanBody.h"
+
 #include <boost/asio/as_tuple.hpp>
 #include <boost/asio/co_spawn.hpp>
 #include <boost/asio/detached.hpp>
@@ -167,6 +169,10 @@ asio::awaitable<bool> HttpConnection::ServeOne() {
     const auto& request = exchange.Request();
     RequestContext context = RequestContext::Of(_peer, request[http::field::authorization],
                                                 request["X-Real-IP"], _services.settings.trustedProxies);
+    context.conditions = {std::string(request[http::field::range]),
+                          std::string(request[http::field::if_range]),
+                          std::string(request[http::field::if_none_match]),
+                          std::string(request[http::field::if_modified_since])};
     exchange.client = context.remoteAddress;
     HttpAnswer answer = co_await asio::co_spawn(
         _services.workers,
@@ -181,17 +187,36 @@ asio::awaitable<bool> HttpConnection::ServeOne() {
 }
 
 asio::awaitable<bool> HttpConnection::Answer(const Exchange& exchange, HttpAnswer answer, bool keepAlive) {
-    http::response<http::string_body> response{static_cast<http::status>(answer.status),
-                                               exchange.Request().version()};
-    response.set(http::field::content_type, answer.contentType);
-    response.body() = std::move(answer.body);
+    const int status = answer.status;
+    boost::system::error_code error;
+    if (answer.file) {
+        http::response<FileSpanBody> response{static_cast<http::status>(status),
+                                              exchange.Request().version()};
+        response.body() = std::move(answer.file);
+        error = co_await Send(response, std::move(answer), keepAlive);
+    } else {
+        http::response<http::string_body> response{static_cast<http::status>(status),
+                                                   exchange.Request().version()};
+        response.body() = std::move(answer.body);
+        error = co_await Send(response, std::move(answer), keepAlive);
+    }
+    _lingerOnClose = !keepAlive;
+    LogAccess(exchange, status);
+    co_return !error;
+}
+
+template <class TResponse>
+asio::awaitable<boost::system::error_code> HttpConnection::Send(TResponse& response, HttpAnswer answer,
+                                                                bool keepAlive) {
+    if (!answer.contentType.empty()) response.set(http::field::content_type, answer.contentType);
+    for (auto& [name, value] : answer.headers)
+        response.set(name, std::move(value));
     response.keep_alive(keepAlive);
-    response.prepare_payload();
+    // A 304 has no body, and no length of one.
+    if (response.result() != http::status::not_modified) response.prepare_payload();
     _stream.expires_after(Deadline(_services.settings.bodySeconds));
     const auto [error, bytes] = co_await http::async_write(_stream, response, AS_TUPLE);
-    _lingerOnClose = !keepAlive;
-    LogAccess(exchange, answer.status);
-    co_return !error;
+    co_return error;
 }
 
 // Method, path (never the query: it may carry a token), status, time and client; never a body or

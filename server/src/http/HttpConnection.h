@@ -48,6 +48,9 @@ private:
     boost::asio::awaitable<bool> AwaitRequest();
     boost::asio::awaitable<bool> ServeOne();
     boost::asio::awaitable<bool> Answer(const Exchange& exchange, HttpAnswer answer, bool keepAlive);
+    template <class TResponse>
+    boost::asio::awaitable<boost::system::error_code> Send(TResponse& response, HttpAnswer answer,
+                                                           bool keepAlive);
     boost::asio::awaitable<void> Close();
     void Stop(bool force);
     bool MoreReceived();

@@ -34,12 +34,35 @@ void Router::GetText(const std::string& path, std::string queryParameter, std::s
         std::move(queryParameter));
 }
 
+void Router::GetUnder(const std::string& prefix, AnswerHandler handler) {
+    if (prefix.empty() || prefix.back() != '/' || !_folders.try_emplace(prefix, std::move(handler)).second)
+        throw std::logic_error("bad or second folder route " + prefix);
+    _paths.push_back(prefix);
+}
+
+HttpAnswer Router::HandleUnder(std::string_view method, const boost::urls::url_view& url,
+                               const RequestContext& context) const {
+    const std::string_view path = url.encoded_path();
+    for (const auto& [prefix, handler] : _folders) {
+        if (path.substr(0, prefix.size()) != prefix) continue;
+        if (method != "GET") return Error(404, "unknown_endpoint");
+        try {
+            return handler(path.substr(prefix.size()), url.encoded_query(), context);
+        } catch (const std::exception& error) {
+            spdlog::error("{}: {}", prefix, error.what());
+            return Error(500, "internal_error");
+        }
+    }
+    return Error(404, "unknown_endpoint");
+}
+
 HttpAnswer Router::Handle(std::string_view method, std::string_view target, std::string_view body,
                           RequestContext& context) const {
     const auto url = boost::urls::parse_origin_form(target);
     if (!url) return Error(400, "invalid_request");
     const auto found = _routes.find(std::string_view(url->encoded_path()));
-    if (found == _routes.end() || found->second.method != method) return Error(404, "unknown_endpoint");
+    if (found == _routes.end()) return HandleUnder(method, *url, context);
+    if (found->second.method != method) return Error(404, "unknown_endpoint");
     const Route& route = found->second;
     try {
         std::string query;

@@ -6,6 +6,7 @@
 #include "json/JsonMapper.h"
 
 #include <boost/json.hpp>
+#include <boost/url/url_view.hpp>
 
 #include <functional>
 #include <map>
@@ -25,7 +26,7 @@ public:
     template <class TService, class TBody, class TResult>
     void Post(const std::string& path, TService& service,
               TResult (TService::*method)(const TBody&, const RequestContext&)) {
-        Add("POST", path, "application/json", ToJson(TResult{}).as_object(),
+        Add("POST", path, "application/json", ErrorDefaults<TResult>(),
             [&service, method](std::string_view body, const std::string&, RequestContext& request) {
                 return Serialize((service.*method)(BodyOf<TBody>(body), request));
             });
@@ -36,6 +37,12 @@ public:
     using TextHandler = std::function<std::string(const std::string& query, RequestContext&)>;
     void GetText(const std::string& path, std::string queryParameter, std::string mediaType,
                  TextHandler handler);
+
+    // GETs of every path under a folder (`prefix` ends with "/"), answered in full by the handler,
+    // which gets the rest of the path and the query (the files of the library).
+    using AnswerHandler =
+        std::function<HttpAnswer(std::string_view rest, std::string_view query, const RequestContext&)>;
+    void GetUnder(const std::string& prefix, AnswerHandler handler);
 
     const std::vector<std::string>& Paths() const { return _paths; }
 
@@ -61,7 +68,16 @@ private:
     void Add(std::string method, const std::string& path, std::string mediaType,
              boost::json::object errorDefaults, Handler handler, std::string queryParameter = {});
 
+    // An answer that is a bare JSON array has no members to set beside "error".
+    template <class TResult> static boost::json::object ErrorDefaults() {
+        const boost::json::value defaults = ToJson(TResult{});
+        return defaults.is_object() ? defaults.as_object() : boost::json::object{};
+    }
+
+    // A record without members may come as no body at all.
     template <class TBody> static TBody BodyOf(std::string_view text) {
+        if constexpr (boost::mp11::mp_empty<JsonDetail::Members<TBody>>::value)
+            if (text.empty()) return {};
         try {
             return Parse<TBody>(text);
         } catch (const JsonError&) {
@@ -69,7 +85,11 @@ private:
         }
     }
 
-    std::map<std::string, Route, std::less<>> _routes; // by path
+    HttpAnswer HandleUnder(std::string_view method, const boost::urls::url_view& url,
+                           const RequestContext& context) const;
+
+    std::map<std::string, Route, std::less<>> _routes;          // by path
+    std::map<std::string, AnswerHandler, std::less<>> _folders; // GETs by path prefix
     std::vector<std::string> _paths;
 };
 

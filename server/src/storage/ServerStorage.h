@@ -9,6 +9,7 @@
 
 namespace Quillane::Server {
 
+class LibraryStore;
 class ProgressStore;
 
 // The stores of the server's database, migrated when opened: SQLite for a file path (one
@@ -18,21 +19,25 @@ public:
     virtual ~ServerStorage() = default;
     virtual AccountStore& Accounts() = 0;
     virtual ProgressStore& Progress() = 0;
+    virtual LibraryStore& Library() = 0;
 };
 
 // The stores of one storage engine on its database, made (and migrated) in order.
-template <class TDatabase, class TAccounts, class TProgress> class StoresOn final : public ServerStorage {
+template <class TDatabase, class TAccounts, class TProgress, class TLibrary>
+class StoresOn final : public ServerStorage {
 public:
     StoresOn(const std::string& location, std::size_t connections)
-        : _database(location, connections), _accounts(_database), _progress(_database) {}
+        : _database(location, connections), _accounts(_database), _progress(_database), _library(_database) {}
 
     AccountStore& Accounts() override { return _accounts; }
     ProgressStore& Progress() override { return _progress; }
+    LibraryStore& Library() override { return _library; }
 
 private:
     TDatabase _database;
     TAccounts _accounts;
     TProgress _progress;
+    TLibrary _library;
 };
 
 // A postgresql:// or postgres:// URL, as libpq reads them.
@@ -46,6 +51,10 @@ std::string RedactDatabase(const std::string& database);
 // The outbox folder when none is given: beside a SQLite file; for PostgreSQL, "outbox" in the
 // working folder.
 std::string DefaultOutbox(const std::string& database);
+
+// The library's folder when none is given: "library" beside a SQLite file; for PostgreSQL,
+// "library" in the working folder (several instances must share it).
+std::string DefaultLibraryFolder(const std::string& database);
 
 // Opens (and migrates) the database named by `database` with at most `connections` connections.
 std::unique_ptr<ServerStorage> OpenServerStorage(const std::string& database, std::size_t connections);
