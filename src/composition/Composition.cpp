@@ -9,6 +9,7 @@
 #include "platform/core/Installed.h"
 #include "platform/io/DesktopMicrophonePermission.h"
 #include "platform/media/V4l2CameraFactory.h"
+#include "progression/RunningLevelSequence.h"
 #include "progression/RunningLevelSession.h"
 #include "rewards/RewardScreenPresenter.h"
 
@@ -17,8 +18,8 @@ namespace Quillane {
 namespace {
 
 // The implementations the subsystems call behind their interfaces. Not installed yet, for want of the
-// part that provides them: the level sequence (ILevelSequence), the dashboard's shown profile
-// (IDashboardProfile) and the library's caches (ILibraryCache).
+// part that provides them: the dashboard's shown profile (IDashboardProfile) and the library's caches
+// (ILibraryCache).
 void InstallImplementations() {
 #ifdef __linux__
     Installed<ICameraFactory>::Install(std::make_shared<V4l2CameraFactory>());
@@ -26,6 +27,7 @@ void InstallImplementations() {
     Installed<IMicrophonePermission>::Install(std::make_shared<DesktopMicrophonePermission>());
     Installed<IRunningLevel>::Install(std::make_shared<RunningLevelSession>());
     Installed<IRewardPresenter>::Install(std::make_shared<RewardScreenPresenter>());
+    Installed<ILevelSequence>::Install(std::make_shared<RunningLevelSequence>());
 }
 
 // Every content type's loader, once, before any scene is built.
