@@ -52,7 +52,7 @@ public:
     bool rendered() const { return _rendered; }
     bool narrationReady() const { return synchronizer != nullptr; }
 
-    // Read-to-me: start or pause this page (a page without synchronizer finishes at once).
+    // Read-to-me: start (a page without synchronizer finishes at once) or pause this page.
     void Read();
     void Pause();
     // A spoken word: the magnifier goes to its next whole-word occurrence.
