@@ -12,13 +12,14 @@
 
 namespace Quillane {
 
-void BuildPlaceholderScene(Scene& scene, const std::string& title) {
+RectTransform& BuildPlaceholderScene(Scene& scene, const std::string& title) {
     ShellUi::CreateCamera(scene, Palette::Cream);
     RectTransform& canvas = ShellUi::CreateCanvas(scene, "Canvas");
     ShellUi::CreateBackground(canvas, "UI/Home/background");
     RectTransform& card = BuildPlaceholderCard(canvas, title, "« " + scene.name() + " »");
     Button& home = ShellUi::CreateButton(card, "HomeButton", "Accueil", Palette::Sky, {150, -180}, {320, 96});
     home.gameObject().AddComponent<ChangeSceneButton>().sceneName = std::string(SceneLabel::Home);
+    return card;
 }
 
 } // namespace Quillane

@@ -4,6 +4,7 @@
 #include "app/ShellResources.h"
 #include "backend/BackendServices.h"
 #include "composition/SceneTable.h"
+#include "library/LibraryCacheRelease.h"
 #include "platform/anim/AnimResources.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/core/Installed.h"
@@ -18,8 +19,7 @@ namespace Quillane {
 namespace {
 
 // The implementations the subsystems call behind their interfaces. Not installed yet, for want of the
-// part that provides them: the dashboard's shown profile (IDashboardProfile) and the library's caches
-// (ILibraryCache).
+// part that provides them: the dashboard's shown profile (IDashboardProfile).
 void InstallImplementations() {
 #ifdef __linux__
     Installed<ICameraFactory>::Install(std::make_shared<V4l2CameraFactory>());
@@ -28,6 +28,7 @@ void InstallImplementations() {
     Installed<IRunningLevel>::Install(std::make_shared<RunningLevelSession>());
     Installed<IRewardPresenter>::Install(std::make_shared<RewardScreenPresenter>());
     Installed<ILevelSequence>::Install(std::make_shared<RunningLevelSequence>());
+    Installed<ILibraryCache>::Install(std::make_shared<LibraryCacheRelease>());
 }
 
 // Every content type's loader, once, before any scene is built.

@@ -10,6 +10,10 @@
 #include "games/dictation/HangmanScene.h"
 #include "games/memory/MemoryScene.h"
 #include "games/tracing/WritingLettersScene.h"
+#include "library/LibraryEntrance.h"
+#include "library/LibraryHomeScene.h"
+#include "library/LibraryReaderScene.h"
+#include "platform/gui/RectTransform.h"
 #include "rewards/LevelEndScene.h"
 #include "screens/AccountHomeScene.h"
 
@@ -23,6 +27,12 @@ SceneEntry Placeholder(std::string_view name, std::string title) {
     return {name, [title = std::move(title)](Scene& scene) { BuildPlaceholderScene(scene, title); }};
 }
 
+// The hub, until it is built: its card leads to the library too.
+void BuildHubPlaceholder(Scene& scene) {
+    RectTransform& card = BuildPlaceholderScene(scene, "La rue de Quillane");
+    BuildLibraryEntrance(card, {-190, -180});
+}
+
 } // namespace
 
 const std::vector<SceneEntry>& SceneTable() {
@@ -31,7 +41,7 @@ const std::vector<SceneEntry>& SceneTable() {
         {S::Splash, &BuildSplashScene},
         {S::Home, &BuildAccountHomeScene},
         {S::Welcome, &BuildWelcomeScene},
-        Placeholder(S::Skate, "La rue de Quillane"),
+        {S::Skate, &BuildHubPlaceholder},
         {S::Loading, &BuildLoadingScene},
         Placeholder(S::LevelMenu, "Les niveaux"),
         {S::AlphabeticPrinciple, &BuildAlphabeticPrincipleScene},
@@ -47,8 +57,8 @@ const std::vector<SceneEntry>& SceneTable() {
         Placeholder(S::Terrier, "Le terrier"),
         Placeholder(S::OverlayMenu, "Le menu"),
         {S::LevelEnd, &BuildLevelEndScene},
-        Placeholder(S::LibraryHome, "La bibliothèque"),
-        Placeholder(S::LibraryReader, "Le livre"),
+        {S::LibraryHome, &BuildLibraryHomeScene},
+        {S::LibraryReader, &BuildLibraryReaderScene},
         Placeholder(S::ProfileProgression, "Les progrès"),
     };
     return table;

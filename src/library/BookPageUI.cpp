@@ -94,6 +94,7 @@ Task BookPageUI::Render() {
         if (loader) loader->gameObject().SetActive(false); // a blank page
         co_return;
     }
+    co_await WaitFrames{1}; // placed on its sheet first
     const PdfSize size = pageUIData.pdf->PageSize(*pageUIData.pdfPage);
     const float ratio = static_cast<float>(size.width / size.height);
     // The page keeps its proportions inside its place.

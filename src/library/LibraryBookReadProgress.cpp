@@ -25,7 +25,8 @@ void LibraryBookReadProgress::Show(int page, int total) {
     if (progressText) progressText->SetText(PageText(page, total));
     if (progressBarFill && progressBarFill->parentRect()) {
         const float bar = progressBarFill->parentRect()->rect().width;
-        progressBarFill->SetSizeWithCurrentAnchors(RectTransform::Axis::Horizontal, FillWidth(bar, fillInset, page, total));
+        progressBarFill->SetSizeWithCurrentAnchors(RectTransform::Axis::Horizontal,
+                                                   FillWidth(bar, fillInset, page, total));
     }
 }
 

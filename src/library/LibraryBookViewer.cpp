@@ -48,8 +48,10 @@ void LibraryBookViewer::OnDestroy() {
         LibraryManager* manager = LibraryManager::Instance();
         if (!manager) return;
         manager->OnLastPageChange.Invoke(bookId, last);
-        if (last < pageCount) manager->AddToOngoing(bookId);
-        else manager->RemoveFromOngoing(bookId);
+        if (last < pageCount)
+            manager->AddToOngoing(bookId);
+        else
+            manager->RemoveFromOngoing(bookId);
     });
 }
 
@@ -80,7 +82,8 @@ Task LibraryBookViewer::LoadBook() {
         co_return;
     }
     const int count = PDFDocument->PageCount();
-    const Ref<AudioSource> narration = ReadManager::Instance() ? ReadManager::Instance()->audioSource() : nullptr;
+    const Ref<AudioSource> narration =
+        ReadManager::Instance() ? ReadManager::Instance()->audioSource() : nullptr;
     RectTransform& holder = *_flipBook->rectTransform().parentRect();
     const int entries = count + 1 + (count % 2 == 0 ? 1 : 0);
     for (int i = 0; i < entries; ++i) {
@@ -107,7 +110,7 @@ void LibraryBookViewer::FillWidget() {
     for (std::size_t s = 0; s + 1 < pages.size(); s += 2) {
         book.EndFlippingPaper = book.sheetCount() - 1;
         book.AddSheet(static_cast<RectTransform&>(pages[s]->transform()),
-                     static_cast<RectTransform&>(pages[s + 1]->transform()));
+                      static_cast<RectTransform&>(pages[s + 1]->transform()));
     }
     const int count = PDFDocument->PageCount();
     book.StartFlippingPaper = 1;
@@ -167,8 +170,10 @@ void LibraryBookViewer::ShowProgress() {
     const int total = PDFDocument->PageCount();
     if (c >= 1) {
         const int first = Page(2 * c - 1) ? Page(2 * c - 1)->PageIndex() + 1 : 1;
-        if (c < _flipBook->sheetCount() && Page(2 * c)) bookReadProgress->ShowSpread(first, Page(2 * c)->PageIndex() + 1, total);
-        else bookReadProgress->Show(first, total);
+        if (c < _flipBook->sheetCount() && Page(2 * c))
+            bookReadProgress->ShowSpread(first, Page(2 * c)->PageIndex() + 1, total);
+        else
+            bookReadProgress->Show(first, total);
     } else {
         bookReadProgress->Show(Page(0) ? Page(0)->PageIndex() + 1 : 1, total);
     }
@@ -200,8 +205,10 @@ void LibraryBookViewer::OnPageFinished(BookPageUI& page) {
     if (_autoReadPageIndex % 2 == 1) {
         IncrementPagesRead();
         ++_autoReadPageIndex;
-        if (BookPageUI* next = Page(_autoReadPageIndex)) next->Read();
-        else if (ReadManager* read = ReadManager::Instance()) read->StopRead();
+        if (BookPageUI* next = Page(_autoReadPageIndex))
+            next->Read();
+        else if (ReadManager* read = ReadManager::Instance())
+            read->StopRead();
     } else if (!_flipBook->FlipNext()) {
         if (ReadManager* read = ReadManager::Instance()) read->StopRead(); // the book's end
     }

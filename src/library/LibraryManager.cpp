@@ -1,9 +1,12 @@
 #include "library/LibraryManager.h"
 
+#include "app/SceneLabel.h"
 #include "backend/Account.h"
 #include "backend/Profile.h"
 #include "library/QuillaneLibraryAPI.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Scene.h"
+#include "platform/core/SceneManager.h"
 #include "platform/io/SettingsStore.h"
 
 #include <algorithm>
@@ -114,6 +117,27 @@ void LibraryManager::RemoveFromOngoing(std::uint32_t bookId) {
     books.erase(found);
     ShowOngoingView();
     OnOngoingChanged.Invoke();
+}
+
+} // namespace Quillane
+
+namespace Quillane {
+
+void LibraryManager::OpenBook(const QuillaneAPI::Book& book, std::int32_t lastPageNumber) {
+    selectedBook = book;
+    selectedBookLastPageNumber = lastPageNumber;
+    StartTask(OpenBookTask());
+}
+
+Task LibraryManager::OpenBookTask() {
+    if (SceneManager::GetSceneByName(SceneLabel::LibraryReader)) {
+        SceneManager::UnloadScene(SceneLabel::LibraryReader);
+        co_await WaitWhile{[] { return SceneManager::GetSceneByName(SceneLabel::LibraryReader) != nullptr; }};
+    }
+    const auto load = SceneManager::LoadSceneAsync(SceneLabel::LibraryReader, LoadSceneMode::Additive);
+    co_await WaitUntil{[load] { return load->isDone(); }};
+    if (Scene* reader = SceneManager::GetSceneByName(SceneLabel::LibraryReader))
+        SceneManager::SetActiveScene(*reader);
 }
 
 } // namespace Quillane

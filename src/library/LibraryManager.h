@@ -33,6 +33,9 @@ public:
     void AddToOngoing(std::uint32_t bookId);
     void RemoveFromOngoing(std::uint32_t bookId);
 
+    // Opens the reader on the book on top of the home (a reader still open is closed first).
+    void OpenBook(const QuillaneAPI::Book& book, std::int32_t lastPageNumber);
+
     CoverLoader& covers() const { return *_covers; }
     void SetImgFromUrl(RawImage& image, const std::string& url, CoverLoader::Callback callback = {}) {
         _covers->SetImgFromUrl(image, url, std::move(callback));
@@ -62,6 +65,7 @@ protected:
 private:
     Task LoadHomeDataTask();
     Task ReloadOngoingTask();
+    Task OpenBookTask();
     void ShowOngoingView();
 
     CoverLoader* _covers = nullptr;

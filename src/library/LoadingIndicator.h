@@ -1,16 +1,18 @@
 #pragma once
 
-#include "platform/gui/Image.h"
+#include "platform/gui/Graphic.h"
 
 namespace Quillane {
 
 class RectTransform;
 
-// The dot that breathes on a picture or a page while it loads.
-class LoadingIndicator : public Image {
+// Three dots that breathe in turn on a picture or a page while it loads.
+class LoadingIndicator : public Graphic {
 public:
     static LoadingIndicator& Place(RectTransform& parent);
     static constexpr const char* NAME = "LoadingIndicator";
+
+    void Draw(GuiPainter& painter) override;
 
 protected:
     void Update() override;

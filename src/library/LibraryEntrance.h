@@ -1,0 +1,13 @@
+#pragma once
+
+#include "platform/core/Math.h"
+
+namespace Quillane {
+
+class Button;
+class Transform;
+
+// The button that opens the library home, for the screens that lead to it.
+Button& BuildLibraryEntrance(Transform& parent, Vector2 position);
+
+} // namespace Quillane
