@@ -11,7 +11,7 @@
 #include "platform/core/Transform.h"
 #include "platform/render/Camera.h"
 #include "platform/render/ParticleSystem.h"
-#include "platform/render/ScreenCapturer.h"
+#include "platform/render/ScreenPicture.h"
 #include "progression/LevelSession.h"
 #include "progression/WritingLettersData.h"
 
@@ -188,7 +188,7 @@ Task WritingLettersCharacter::Ending() {
     if (ParticleSystem* sparkles = particleSystem.get()) sparkles->Stop();
     if (ActivityMascot* mascot = ActivityMascot::Current()) mascot->PlayWin();
     co_await WaitEndOfFrame{};
-    ScreenCapturer::CaptureScreen();
+    ScreenPicture::CaptureScreen();
     co_await WaitSeconds{_data->_endDelay};
     if (_linesContainer) _linesContainer->gameObject().SetActive(false);
     if (_cursor) _cursor->gameObject().SetActive(false);

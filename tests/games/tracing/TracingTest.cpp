@@ -13,7 +13,7 @@
 #include "games/tracing/WritingLettersToolsColorButton.h"
 #include "platform/core/Transform.h"
 #include "platform/render/LineRenderer.h"
-#include "platform/render/ScreenCapturer.h"
+#include "platform/render/ScreenPicture.h"
 #include "platform/render/SpriteRenderer.h"
 
 namespace Quillane {
@@ -41,7 +41,7 @@ protected:
     }
     void TearDown() override {
         player.reset();
-        ScreenCapturer::Forget();
+        ScreenPicture::Forget();
         WritingLettersCharacterData::ForgetShared();
         ActivityFixture::TearDown();
     }
@@ -71,7 +71,7 @@ TEST_F(TracingTest, ALetterTracedAlongItsStrokesWithOneLiftEndsTheLevelOnceWithI
     ASSERT_TRUE(Ended());
     EXPECT_FALSE(backend->reports[0].cancelled);
     EXPECT_EQ(backend->mistakes.size(), 1u) << "a lift after the last stroke is no mistake";
-    EXPECT_EQ(ScreenCapturer::Picture().width(), 1280);
+    EXPECT_EQ(ScreenPicture::Picture().width(), 1280);
     player->StepUntil([] { return false; }, 1);
     EXPECT_EQ(backend->reports.size(), 1u);
 }

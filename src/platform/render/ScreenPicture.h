@@ -6,7 +6,7 @@ namespace Quillane {
 
 // The picture of the whole screen that the end of a level hands to the reward screen: one texture of
 // screen size, made on first use and filled again by each capture (call at the end of a frame).
-class ScreenCapturer {
+class ScreenPicture {
 public:
     // false (logged) when no screen could be read; the last picture then stays.
     static bool CaptureScreen();

@@ -1,4 +1,4 @@
-#include "platform/render/ScreenCapturer.h"
+#include "platform/render/ScreenPicture.h"
 
 #include "platform/core/Log.h"
 #include "platform/render/Capture.h"
@@ -14,10 +14,10 @@ Texture& Kept() {
 
 } // namespace
 
-bool ScreenCapturer::CaptureScreen() {
+bool ScreenPicture::CaptureScreen() {
     Texture shot = Capture::ScreenToTexture();
     if (!shot) {
-        Log::Warning("ScreenCapturer: the screen could not be read");
+        Log::Warning("ScreenPicture: the screen could not be read");
         return false;
     }
     Texture& kept = Kept();
@@ -29,11 +29,11 @@ bool ScreenCapturer::CaptureScreen() {
     return true;
 }
 
-const Texture& ScreenCapturer::Picture() {
+const Texture& ScreenPicture::Picture() {
     return Kept();
 }
 
-void ScreenCapturer::Forget() {
+void ScreenPicture::Forget() {
     Kept() = Texture{};
 }
 
