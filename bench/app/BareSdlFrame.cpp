@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <cstdint>
+#include <thread>
 #include <vector>
 
 namespace Quillane::Bench {
@@ -38,6 +39,8 @@ FrameTimes BareSdlFrame(int width, int height, int frames) {
                 times.ms.push_back(
                     std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
                         .count());
+            // Paced as the game's frames are measured, every 1/60 s.
+            std::this_thread::sleep_until(start + std::chrono::microseconds(16667));
         }
         SDL_DestroyTexture(layer);
     }

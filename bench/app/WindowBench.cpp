@@ -11,6 +11,7 @@
 #include "games/dictation/HangmanScene.h"
 #include "games/dictation/Peapod.h"
 #include "games/dictation/PeapodTransitionAnim.h"
+#include "platform/audio/AudioClip.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
@@ -27,6 +28,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <thread>
 
@@ -184,6 +186,7 @@ int main() {
     setenv("SDL_AUDIODRIVER", "dummy", 1);
     Log::Logger().set_level(spdlog::level::warn);
     Resources::SetRoot(QUILLANE_BENCH_CONTENT_DIR);
+    AudioClip::RegisterResourceLoader(); // as the game's composition does: the level speaks
 
     const FrameTimes bare800 = Bench::BareSdlFrame(1280, 800, Frames);
     const FrameTimes bare1080 = Bench::BareSdlFrame(1920, 1080, Frames);
@@ -191,8 +194,12 @@ int main() {
     const DictationFigures dictation1080 = Dictation(1920, 1080);
     const ProcessFigures process = Process();
 
-    std::printf("Window figures (Xvfb %s, 1920x1080; the game's own renderer choice)\n",
-                xvfb.display().c_str());
+    // Other work on the machine shows in the percentiles: its load, to read them by.
+    std::ifstream loadavg("/proc/loadavg");
+    std::string load;
+    std::getline(loadavg, load);
+    std::printf("Window figures (Xvfb %s, 1920x1080; the game's own renderer choice; load average %s)\n",
+                xvfb.display().c_str(), load.c_str());
     Row("bare SDL frame 1280x800 p50", bare800.Percentile(0.5), "ms", "(floor)");
     Row("bare SDL frame 1280x800 p99", bare800.Percentile(0.99), "ms", "(floor)");
     Row("bare SDL frame 1920x1080 p50", bare1080.Percentile(0.5), "ms", "(floor)");

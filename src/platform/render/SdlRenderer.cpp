@@ -3,6 +3,7 @@
 #include <SDL2/SDL.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstddef>
 #include <stdexcept>
@@ -147,6 +148,7 @@ void SdlRenderer::BeginFrame() {
     _frame.Clear();
     _flushed = 0;
     _drawCalls = 0;
+    _picturesPending = false;
     ++_frameCount;
     std::swap(_drawnSizes, _drawnSizesBefore);
     _drawnSizes.clear();
@@ -155,6 +157,15 @@ void SdlRenderer::BeginFrame() {
 }
 
 bool SdlRenderer::EndFrame() {
+    // Pictures still being rasterized (a scene just built): the screen keeps what it shows for a
+    // moment rather than show the frame without them.
+    const auto now = std::chrono::steady_clock::now();
+    if (!_picturesPending) _holdingSince.reset();
+    if (_picturesPending && !_holdingSince) _holdingSince = now;
+    if (_picturesPending && _flushed == 0 && now - *_holdingSince < HoldLimit) {
+        _frame.Clear();
+        return false;
+    }
     if (!_invalid && _flushed == 0 && _frame == _shown) {
         _frame.Clear();
         return false;
@@ -200,7 +211,7 @@ void SdlRenderer::DrawTexture(const Texture& texture, const Quad& quad, const Co
     DrawList::FloatRect dst{std::min(p[0].x, p[1].x), std::min(p[0].y, p[3].y), std::fabs(p[1].x - p[0].x),
                             std::fabs(p[3].y - p[0].y)};
     const Texture drawn = AtDrawnSize(texture, quad.uv, dst);
-    if (_textures.Get(drawn).texture == nullptr) return;
+    if (!Available(drawn) || _textures.Get(drawn).texture == nullptr) return;
     DrawList::Command command;
     command.kind = DrawList::Kind::Copy;
     command.color = ToRgba8(tint);
@@ -244,7 +255,21 @@ Texture SdlRenderer::AtDrawnSize(const Texture& texture, const Rect& uv, const D
         if (std::fabs(last.w - dst.w) > 0.01f || std::fabs(last.h - dst.h) > 0.01f) return texture;
     }
     const Texture exact = document->RasterAt(w, h, _frameCount);
-    return exact ? exact : texture;
+    if (exact.ready() || _waitForPictures) return exact;
+    // Until it is rasterized: the raster it has, resized, when that one is there; else this one is
+    // waited for (the frame is held), and the other is never made.
+    return texture.ready() ? texture : exact;
+}
+
+bool SdlRenderer::Available(const Texture& texture) {
+    if (texture.ready()) return true;
+    if (_waitForPictures) {
+        texture.Wait();
+        return true;
+    }
+    texture.Request();
+    _picturesPending = true;
+    return false;
 }
 
 void SdlRenderer::FillRect(const Rect& rect, const Color& color) {
@@ -260,7 +285,7 @@ void SdlRenderer::FillRect(const Rect& rect, const Color& color) {
 void SdlRenderer::DrawGeometry(const Texture* texture, std::span<const Vertex> vertices,
                                std::span<const int> indices) {
     if (ClippedOut() || vertices.empty() || indices.empty()) return;
-    if (texture != nullptr && _textures.Get(*texture).texture == nullptr) return;
+    if (texture != nullptr && (!Available(*texture) || _textures.Get(*texture).texture == nullptr)) return;
     std::vector<DrawList::Vertex> recorded(vertices.size());
     std::transform(vertices.begin(), vertices.end(), recorded.begin(), [](const Vertex& v) {
         return DrawList::Vertex{v.position.x, v.position.y, ToRgba8(v.color), v.uv.x, v.uv.y};

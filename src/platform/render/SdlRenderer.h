@@ -1,6 +1,8 @@
 #pragma once
 
+#include <chrono>
 #include <memory>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -52,6 +54,11 @@ public:
     void Invalidate() { _invalid = true; }
     // Frees every texture upload, as if none had been made (they are made again when drawn).
     void DropUploads();
+    // Whether drawing a pending texture waits for its pixels (the default: every frame is whole, as
+    // headless runs and tests want), or leaves it out: a window does not wait, and while a frame
+    // lacks pictures it is not shown, for HoldLimit at most, so a scene comes up whole.
+    void SetWaitForPictures(bool wait) { _waitForPictures = wait; }
+    static constexpr std::chrono::milliseconds HoldLimit{250};
 
     SDL_Renderer* sdlRenderer() const { return _renderer.get(); }
     // SDL's name for it ("software", "opengl"...).
@@ -78,6 +85,8 @@ private:
     void RunCopy(const DrawList::Command& command, const Texture& texture);
     // What to draw for texture shown whole at dst: a raster of that size when it comes from SVG.
     Texture AtDrawnSize(const Texture& texture, const Rect& uv, const DrawList::FloatRect& dst);
+    // Whether its pixels are there to draw (waiting for them when the renderer waits).
+    bool Available(const Texture& texture);
 
     struct Destroy {
         void operator()(SDL_Renderer* renderer) const;
@@ -102,6 +111,9 @@ private:
     bool _outputHoldsShown = true;
     bool _invalid = true;
     long long _shownFrames = 0;
+    bool _waitForPictures = true;
+    bool _picturesPending = false; // this frame left out a pending texture
+    std::optional<std::chrono::steady_clock::time_point> _holdingSince;
     long long _frameCount = 0;
     // The sizes each SVG document was drawn at this frame and the one before, in drawing order: the
     // n-th drawing of a picture at the n-th size of the frame before holds still.

@@ -2,9 +2,6 @@
 
 #include <algorithm>
 
-#include "platform/core/Log.h"
-#include "platform/render/SvgRasterizer.h"
-
 namespace Quillane {
 
 Texture SvgDocument::RasterAt(int width, int height, long long frame) {
@@ -15,15 +12,7 @@ Texture SvgDocument::RasterAt(int width, int height, long long frame) {
         it->lastUse = frame;
         return it->texture;
     }
-    if (_failed) return {};
-    std::string error;
-    auto image = SvgRasterizer::Rasterize(_svg, width, height, error);
-    if (!image) {
-        Log::Error("SVG picture at {}x{}: {}", width, height, error);
-        _failed = true;
-        return {};
-    }
-    Texture raster = Texture::FromPixels(image->width, image->height, std::move(image->rgba));
+    Texture raster = Texture::RasterOf(shared_from_this(), width, height);
     _rasters.push_back({width, height, raster, frame});
     return raster;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -9,14 +10,15 @@ namespace Quillane {
 
 // The SVG text a picture was rasterized from, kept beside its pixels so that the renderer can
 // rasterize it again at exactly the size it is drawn at. Those rasters are kept by size while they
-// are drawn, and let go once unused for a while (about two seconds of frames).
-class SvgDocument {
+// are drawn, and let go once unused for a while (about two seconds of frames). Rasters are made on the
+// WorkerPool: one just asked for is pending.
+class SvgDocument : public std::enable_shared_from_this<SvgDocument> {
 public:
     explicit SvgDocument(std::string svg) : _svg(std::move(svg)) {}
 
     const std::string& text() const { return _svg; }
     // The document rasterized at width x height, for drawing in `frame` (a renderer's frame count);
-    // empty (logged once) when it cannot be.
+    // transparent (logged) when it cannot be.
     Texture RasterAt(int width, int height, long long frame);
     std::size_t rasterCount() const { return _rasters.size(); }
 
@@ -29,7 +31,6 @@ private:
     };
     std::string _svg;
     std::vector<Raster> _rasters;
-    bool _failed = false;
 };
 
 } // namespace Quillane

@@ -26,7 +26,7 @@ public:
     // The picture at its own size.
     const Texture& natural() const { return _natural; }
     // The picture for drawing `pixels` wide: rasterized at a size a little above that, in steps of
-    // about 15 % so that a scale animation does not rasterize every frame.
+    // about 15 % so that a scale animation does not rasterize every frame (pending at first).
     Texture ForWidth(float pixels);
     static int StepWidth(float pixels);
 

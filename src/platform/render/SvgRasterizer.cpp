@@ -3,6 +3,7 @@
 #include <cairo.h>
 #include <librsvg/rsvg.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/render/Pixels.h"
@@ -25,23 +26,21 @@ bool IntrinsicSize(RsvgHandle* handle, double& width, double& height) {
     return true;
 }
 
-} // namespace
-
-std::optional<SvgRasterizer::Image> SvgRasterizer::Rasterize(std::string_view svg, int width, int height,
-                                                             std::string& error) {
+// The document read, and the size it is drawn at; null (error set) when it cannot be.
+RsvgHandle* Open(std::string_view svg, int& width, int& height, std::string& error) {
     GError* gerror = nullptr;
     RsvgHandle* handle =
         rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(svg.data()), svg.size(), &gerror);
     if (handle == nullptr) {
         error = gerror != nullptr ? gerror->message : "unreadable SVG";
         if (gerror != nullptr) g_error_free(gerror);
-        return std::nullopt;
+        return nullptr;
     }
     double docWidth = 0, docHeight = 0;
     if (!IntrinsicSize(handle, docWidth, docHeight)) {
         g_object_unref(handle);
         error = "SVG has no size (neither width/height nor viewBox)";
-        return std::nullopt;
+        return nullptr;
     }
     if (width <= 0 && height <= 0) {
         width = static_cast<int>(std::lround(docWidth));
@@ -55,12 +54,29 @@ std::optional<SvgRasterizer::Image> SvgRasterizer::Rasterize(std::string_view sv
     if (width > maxSide || height > maxSide) {
         g_object_unref(handle);
         error = "SVG raster size too large";
-        return std::nullopt;
+        return nullptr;
     }
+    return handle;
+}
 
+} // namespace
+
+std::optional<SvgRasterizer::Size> SvgRasterizer::Measure(std::string_view svg, int width, int height,
+                                                          std::string& error) {
+    RsvgHandle* handle = Open(svg, width, height, error);
+    if (handle == nullptr) return std::nullopt;
+    g_object_unref(handle);
+    return Size{width, height};
+}
+
+std::optional<SvgRasterizer::Image> SvgRasterizer::Rasterize(std::string_view svg, int width, int height,
+                                                             std::string& error) {
+    RsvgHandle* handle = Open(svg, width, height, error);
+    if (handle == nullptr) return std::nullopt;
     cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
     cairo_t* cr = cairo_create(surface);
     const RsvgRectangle viewport{0, 0, static_cast<double>(width), static_cast<double>(height)};
+    GError* gerror = nullptr;
     const bool rendered = rsvg_handle_render_document(handle, cr, &viewport, &gerror);
     cairo_destroy(cr);
     g_object_unref(handle);

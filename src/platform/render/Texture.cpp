@@ -4,15 +4,38 @@
 #include <SDL2/SDL_image.h>
 
 #include <atomic>
+#include <condition_variable>
 #include <fstream>
+#include <mutex>
 #include <sstream>
 
 #include "platform/core/Log.h"
+#include "platform/core/WorkerPool.h"
 #include "platform/render/Pixels.h"
 #include "platform/render/SvgDocument.h"
 #include "platform/render/SvgRasterizer.h"
 
 namespace Quillane {
+
+// The pixels of a requested lazy texture, handed over by the worker that made them.
+struct Texture::Delivery {
+    std::mutex mutex;
+    std::condition_variable delivered;
+    bool done = false; // under the mutex
+    std::atomic<bool> ready{false};
+    std::vector<std::uint8_t> rgba;
+
+    void Deliver(std::vector<std::uint8_t> pixels) {
+        {
+            std::lock_guard lock(mutex);
+            if (done) return;
+            rgba = std::move(pixels);
+            done = true;
+            ready.store(true, std::memory_order_release);
+        }
+        delivered.notify_all();
+    }
+};
 
 struct Texture::Data {
     int width = 0;
@@ -23,6 +46,33 @@ struct Texture::Data {
     std::uint32_t version = 0;
     std::vector<std::uint8_t> pixels;
     std::shared_ptr<SvgDocument> svg;
+    // A lazy texture's pixels: how to make them until requested, then their delivery until taken in.
+    std::function<std::vector<std::uint8_t>()> make;
+    std::shared_ptr<Delivery> delivery;
+
+    void Accept(std::vector<std::uint8_t> rgba) {
+        const std::size_t size = static_cast<std::size_t>(width) * height * 4;
+        if (rgba.size() == size)
+            pixels = std::move(rgba);
+        else
+            pixels.assign(size, 0); // the picture could not be made (logged where it failed)
+    }
+
+    // Takes the pixels in: made now when not requested, else waited for.
+    void Resolve() {
+        if (make) {
+            auto made = std::move(make);
+            make = nullptr;
+            Accept(made());
+            return;
+        }
+        if (!delivery) return;
+        std::unique_lock lock(delivery->mutex);
+        delivery->delivered.wait(lock, [this] { return delivery->done; });
+        Accept(std::move(delivery->rgba));
+        lock.unlock();
+        delivery.reset();
+    }
 };
 
 namespace {
@@ -80,16 +130,88 @@ Texture Texture::FromSvgData(std::string_view svg, int width, int height) {
     return FromSvgDocument(std::make_shared<SvgDocument>(std::string(svg)), width, height);
 }
 
+namespace {
+
+// Rasterizing the document at that size, for a lazy texture.
+std::function<std::vector<std::uint8_t>()> Rasterizing(std::shared_ptr<const SvgDocument> document, int width,
+                                                       int height) {
+    return [document = std::move(document), width, height] {
+        std::string error;
+        auto image = SvgRasterizer::Rasterize(document->text(), width, height, error);
+        if (!image) Log::Error("Texture: SVG data at {}x{}: {}", width, height, error);
+        return image ? std::move(image->rgba) : std::vector<std::uint8_t>{};
+    };
+}
+
+} // namespace
+
 Texture Texture::FromSvgDocument(std::shared_ptr<SvgDocument> document, int width, int height) {
     std::string error;
-    auto image = SvgRasterizer::Rasterize(document->text(), width, height, error);
-    if (!image) {
+    const auto size = SvgRasterizer::Measure(document->text(), width, height, error);
+    if (!size) {
         Log::Error("Texture: SVG data: {}", error);
         return {};
     }
-    Texture texture = FromPixels(image->width, image->height, std::move(image->rgba));
+    Texture texture = Lazy(size->width, size->height, Rasterizing(document, size->width, size->height));
     texture._data->svg = std::move(document);
     return texture;
+}
+
+Texture Texture::RasterOf(std::shared_ptr<const SvgDocument> document, int width, int height) {
+    Texture texture = Lazy(width, height, Rasterizing(std::move(document), width, height));
+    texture.Request();
+    return texture;
+}
+
+Texture Texture::Lazy(int width, int height, std::function<std::vector<std::uint8_t>()> make) {
+    if (width <= 0 || height <= 0) {
+        Log::Error("Texture: lazy texture of {}x{} pixels", width, height);
+        return {};
+    }
+    auto data = std::make_shared<Data>();
+    data->width = width;
+    data->height = height;
+    data->id = NextId();
+    data->make = std::move(make);
+    return Texture(std::move(data));
+}
+
+bool Texture::ready() const {
+    return !_data ||
+           (!_data->make && (!_data->delivery || _data->delivery->ready.load(std::memory_order_acquire)));
+}
+
+namespace {
+
+// Makes a lazy texture's pixels on a worker; dropped unrun (a pool that stops), delivers none, so
+// nothing waits for it forever.
+struct DeliveryJob {
+    std::function<std::vector<std::uint8_t>()> make;
+    std::function<void(std::vector<std::uint8_t>)> deliver;
+    ~DeliveryJob() {
+        if (deliver) deliver({});
+    }
+    void Run() {
+        deliver(make());
+        deliver = nullptr;
+    }
+};
+
+} // namespace
+
+void Texture::Request() const {
+    if (!_data || !_data->make) return;
+    auto delivery = std::make_shared<Delivery>();
+    _data->delivery = delivery;
+    auto job = std::make_shared<DeliveryJob>();
+    job->make = std::move(_data->make);
+    job->deliver = [delivery](std::vector<std::uint8_t> rgba) { delivery->Deliver(std::move(rgba)); };
+    _data->make = nullptr;
+    WorkerPool::Shared().Post([job] { job->Run(); });
+}
+
+void Texture::Wait() const {
+    if (_data) _data->Resolve();
 }
 
 Texture Texture::CreateRenderTarget(int width, int height) {
@@ -121,7 +243,9 @@ std::uint32_t Texture::version() const {
     return _data ? _data->version : 0;
 }
 const std::vector<std::uint8_t>& Texture::pixels() const {
-    return _data ? _data->pixels : noPixels;
+    if (!_data) return noPixels;
+    _data->Resolve();
+    return _data->pixels;
 }
 const std::shared_ptr<SvgDocument>& Texture::svgDocument() const {
     return _data ? _data->svg : noDocument;
@@ -138,6 +262,7 @@ void Texture::SetSmooth(bool smooth) {
 }
 
 Color Texture::GetPixel(int x, int y) const {
+    Wait();
     if (!_data || _data->pixels.empty() || x < 0 || y < 0 || x >= _data->width || y >= _data->height)
         return Color{0, 0, 0, 0};
     const std::uint8_t* p = _data->pixels.data() + (static_cast<std::size_t>(y) * _data->width + x) * 4;
@@ -145,6 +270,7 @@ Color Texture::GetPixel(int x, int y) const {
 }
 
 void Texture::UpdatePixels(std::vector<std::uint8_t> rgba) {
+    Wait();
     if (!_data || _data->renderTarget || rgba.size() != _data->pixels.size()) {
         Log::Error("Texture: UpdatePixels needs {} bytes, got {}", pixels().size(), rgba.size());
         return;
@@ -154,6 +280,7 @@ void Texture::UpdatePixels(std::vector<std::uint8_t> rgba) {
 }
 
 bool Texture::SavePng(const std::filesystem::path& path) const {
+    Wait();
     if (!_data || _data->pixels.empty()) {
         Log::Error("Texture: nothing to save to {}", path.string());
         return false;

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string_view>
 #include <vector>
@@ -16,6 +17,9 @@ class SvgDocument;
 // bottom. Copies share one image. The pixels stay on the CPU side; each renderer uploads them on
 // first draw and again after UpdatePixels, so textures can be made before any window exists.
 // A render target has no CPU pixels: it lives in the renderer that draws into it.
+// A lazy texture has its size at once and its pixels when they are wanted: made on the WorkerPool once
+// Request()ed (ready() tells when they are there), or at once by whatever reads them first. Pictures
+// from SVG are lazy, so one that is only ever drawn at another size is never rasterized at its own.
 class Texture {
 public:
     Texture() = default;
@@ -23,13 +27,26 @@ public:
     // Empty texture (false) and an error logged when the input cannot be read.
     static Texture FromPixels(int width, int height, std::vector<std::uint8_t> rgba);
     static Texture FromPngFile(const std::filesystem::path& path);
-    // SVG rasterized at width x height pixels; a zero side follows the image's aspect ratio.
+    // SVG rasterized at width x height pixels (a zero side follows the image's aspect ratio), lazily.
+    // The document is read at once, for its size and its errors.
     static Texture FromSvgFile(const std::filesystem::path& path, int width, int height = 0);
     static Texture FromSvgData(std::string_view svg, int width, int height = 0);
     static Texture FromSvgDocument(std::shared_ptr<SvgDocument> document, int width, int height = 0);
+    // The document at exactly width x height, requested at once, without keeping the document (its
+    // rasters by size are made so).
+    static Texture RasterOf(std::shared_ptr<const SvgDocument> document, int width, int height);
     static Texture CreateRenderTarget(int width, int height);
+    // A texture of that size whose pixels `make` returns (width x height x 4 bytes; anything else, as
+    // when the picture cannot be made, leaves it transparent). `make` may run on a worker thread.
+    static Texture Lazy(int width, int height, std::function<std::vector<std::uint8_t>()> make);
 
     explicit operator bool() const { return _data != nullptr; }
+    // False while a lazy texture's pixels are not there yet.
+    bool ready() const;
+    // Starts making them on the WorkerPool (once; nothing for other textures).
+    void Request() const;
+    // Makes sure they are there: waits for the worker, or makes them now when not requested.
+    void Wait() const;
     int width() const;
     int height() const;
     bool isRenderTarget() const;
@@ -58,6 +75,7 @@ public:
 
 private:
     struct Data;
+    struct Delivery;
     explicit Texture(std::shared_ptr<Data> data) : _data(std::move(data)) {}
     std::shared_ptr<Data> _data;
 };

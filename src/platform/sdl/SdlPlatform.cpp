@@ -18,6 +18,8 @@ SdlPlatform::SdlPlatform(Engine& engine, Options options)
       _renderSystem(std::make_unique<RenderSystem>(engine, _window.renderer(), _options.contentDir)),
       _input(engine) {
     _engine.SetScreenSize(_window.renderer().outputWidth(), _window.renderer().outputHeight());
+    // Pictures come up when rasterized rather than hold up a frame.
+    _window.renderer().SetWaitForPictures(false);
     float dpi = 0;
     if (SDL_GetDisplayDPI(SDL_GetWindowDisplayIndex(_window.window()), &dpi, nullptr, nullptr) == 0 &&
         dpi > 0)

@@ -2,7 +2,10 @@
 
 #include <unistd.h>
 
+#include <chrono>
 #include <filesystem>
+#include <future>
+#include <thread>
 
 #include "OffscreenRenderer.h"
 #include "platform/core/LogCapture.h"
@@ -266,6 +269,72 @@ TEST_F(SdlRendererTest, OpaqueAndTranslucentPicturesKeepTheirColours) {
     const Rgba translucent = At(17, 1);
     EXPECT_NEAR(translucent.r, 128, 2);
     EXPECT_NEAR(translucent.b, 127, 2);
+}
+
+// A window's renderer does not wait for pictures still being made: their frame is held (the screen
+// keeps what it shows) until they are there, for HoldLimit at most.
+class PicturesNotWaitedFor : public SdlRendererTest {
+protected:
+    PicturesNotWaitedFor() { r.SetWaitForPictures(false); }
+    ~PicturesNotWaitedFor() override { release.set_value(); } // the worker is never left blocked
+
+    // A red texture its worker makes only once `release` is set.
+    Texture Blocked() {
+        return Texture::Lazy(4, 4, [made = release.get_future().share()] {
+            made.wait();
+            return std::vector<std::uint8_t>(4 * 4 * 4, 255);
+        });
+    }
+    bool Frame(const Texture& picture) {
+        r.BeginFrame();
+        r.Clear(Color::Black);
+        r.FillRect(Rect{0, 0, 4, 4}, Color::Blue);
+        r.DrawTexture(picture, Rect{8, 0, 4, 4});
+        return r.EndFrame();
+    }
+
+    std::promise<void> release;
+};
+
+TEST_F(PicturesNotWaitedFor, AFrameWaitingForAPictureIsHeldUntilItComes) {
+    r.FillRect(Rect{0, 0, 64, 64}, Color::Green);
+    r.EndFrame();
+    const Texture picture = Blocked();
+    EXPECT_FALSE(Frame(picture));
+    EXPECT_FALSE(Frame(picture));
+    EXPECT_EQ(At(2, 2), (Rgba{0, 255, 0, 255})) << "the screen keeps what it showed";
+    release.set_value();
+    picture.Wait();
+    EXPECT_TRUE(Frame(picture));
+    EXPECT_EQ(At(2, 2), (Rgba{0, 0, 255, 255}));
+    EXPECT_EQ(At(9, 1), (Rgba{255, 255, 255, 255}));
+    release = {};
+}
+
+TEST_F(PicturesNotWaitedFor, AFrameIsHeldForAMomentAtMost) {
+    const Texture picture = Blocked();
+    EXPECT_FALSE(Frame(picture));
+    std::this_thread::sleep_for(SdlRenderer::HoldLimit + std::chrono::milliseconds(20));
+    EXPECT_TRUE(Frame(picture)) << "shown without the picture";
+    EXPECT_EQ(At(2, 2), (Rgba{0, 0, 255, 255}));
+    EXPECT_EQ(At(9, 1), (Rgba{0, 0, 0, 255}));
+}
+
+TEST_F(PicturesNotWaitedFor, AStillSvgPictureIsRasterizedOnlyAtItsDrawnSize) {
+    const Texture picture =
+        Texture::FromSvgData("<svg xmlns='http://www.w3.org/2000/svg' width='10' height='10'>"
+                             "<rect width='10' height='10' fill='red'/></svg>",
+                             10);
+    bool shown = false;
+    for (int i = 0; i < 200 && !shown; ++i) {
+        r.BeginFrame();
+        r.DrawTexture(picture, Rect{0, 0, 30, 30});
+        shown = r.EndFrame();
+        if (!shown) std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    ASSERT_TRUE(shown);
+    EXPECT_EQ(At(29, 29), (Rgba{255, 0, 0, 255}));
+    EXPECT_FALSE(picture.ready()) << "never rasterized at its own size";
 }
 
 TEST_F(SdlRendererTest, WhatCannotBeSeenIsNotDrawn) {

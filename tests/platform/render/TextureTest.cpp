@@ -129,6 +129,31 @@ TEST(Texture, CopiesShareTheImageAndSeeUpdates) {
 
 namespace {
 
+// A lazy texture's pixels: made on a worker once requested, at once when read first; a wrong size
+// (a picture that could not be made) leaves it transparent.
+TEST(Texture, LazyPixelsComeWhenRequestedOrRead) {
+    const auto red = [] {
+        std::vector<std::uint8_t> rgba;
+        for (int i = 0; i < 4; ++i)
+            rgba.insert(rgba.end(), {255, 0, 0, 255});
+        return rgba;
+    };
+    const Texture read = Texture::Lazy(2, 2, red);
+    EXPECT_FALSE(read.ready());
+    EXPECT_EQ(PixelAt(read, 1, 1), (Rgba{255, 0, 0, 255})) << "made on reading";
+    EXPECT_TRUE(read.ready());
+
+    const Texture requested = Texture::Lazy(2, 2, red);
+    requested.Request();
+    requested.Wait();
+    EXPECT_TRUE(requested.ready());
+    EXPECT_EQ(PixelAt(requested, 0, 0), (Rgba{255, 0, 0, 255}));
+
+    const Texture failed = Texture::Lazy(2, 2, [] { return std::vector<std::uint8_t>(3); });
+    failed.Request();
+    EXPECT_EQ(failed.pixels(), std::vector<std::uint8_t>(16, 0));
+}
+
 TEST(SvgImage, StepsCoverTheWantedWidthWithinFifteenPercent) {
     int previous = 0;
     for (float wanted : {1.0f, 7.0f, 40.0f, 41.0f, 100.0f, 333.3f, 1280.0f}) {
