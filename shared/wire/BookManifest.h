@@ -27,7 +27,7 @@ struct BookManifestTerm {
 BOOST_DESCRIBE_STRUCT(BookManifestTerm, (), (identifier, name))
 
 // The narration of one PDF page (0-based `number`): an MP3 and its transcription (a
-// BookPageTranscription). A page without narration needs no entry.
+// BookPageJSON: {"words": [...]}). A page without narration needs no entry.
 struct BookManifestPage {
     std::int32_t number = 0;
     std::string audio;

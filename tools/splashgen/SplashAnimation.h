@@ -1,6 +1,6 @@
 #pragma once
 
-#include "splashgen/TitleFont.h"
+#include "common/TitleFont.h"
 #include "svgrender/SvgRaster.h"
 
 #include <cairo.h>

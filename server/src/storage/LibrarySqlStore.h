@@ -228,20 +228,29 @@ private:
         return id;
     }
 
+    // A file the library already holds with the same bytes (and thumbnail) keeps its row, so an
+    // unchanged book imported again keeps its URLs, and the copies clients keep stay good.
     static std::vector<std::uint32_t> AddFiles(TSession& session, const LibraryBookImport& import,
                                                std::int64_t now) {
         std::vector<std::uint32_t> ids;
         for (const LibraryBookImport::File& file : import.files) {
             const StoredFile none;
             const StoredFile& thumbnail = file.thumbnail ? *file.thumbnail : none;
-            ids.push_back(
+            std::uint32_t id =
                 ReturnedId(session,
-                           "INSERT INTO library_files (media_type, extension, added_at, stored_name, size,"
-                           " digest, thumb_name, thumb_size, thumb_digest)"
-                           " VALUES ($1, $2, $3, $4, $5, $6, $7, $8, $9) RETURNING id",
-                           file.mediaType, file.extension, now, file.content.name,
-                           static_cast<std::int64_t>(file.content.size), file.content.digest, thumbnail.name,
-                           static_cast<std::int64_t>(thumbnail.size), thumbnail.digest));
+                           "SELECT id FROM library_files WHERE stored_name = $1 AND thumb_name = $2"
+                           " AND media_type = $3 ORDER BY id LIMIT 1",
+                           file.content.name, thumbnail.name, file.mediaType);
+            if (id == 0)
+                id = ReturnedId(
+                    session,
+                    "INSERT INTO library_files (media_type, extension, added_at, stored_name, size,"
+                    " digest, thumb_name, thumb_size, thumb_digest)"
+                    " VALUES ($1, $2, $3, $4, $5, $6, $7, $8, $9) RETURNING id",
+                    file.mediaType, file.extension, now, file.content.name,
+                    static_cast<std::int64_t>(file.content.size), file.content.digest, thumbnail.name,
+                    static_cast<std::int64_t>(thumbnail.size), thumbnail.digest);
+            ids.push_back(id);
         }
         return ids;
     }

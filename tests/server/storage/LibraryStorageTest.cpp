@@ -170,6 +170,19 @@ TEST_P(LibraryStorageTest, FilesSharedByTwoBooksStayWhileOneUsesThem) {
         << "the first book still shows that cover";
 }
 
+TEST_P(LibraryStorageTest, TheSameBookAgainKeepsItsFilesAndTheirIds) {
+    Library().ImportBook(BookImport("9782000000011", 3), NOW);
+    const LibraryCatalogueRows before = Library().Catalogue();
+    const LibraryImportResult again = Library().ImportBook(BookImport("9782000000011", 3), NOW + 60);
+    EXPECT_TRUE(again.replaced);
+    EXPECT_TRUE(again.unusedFiles.empty());
+    const LibraryCatalogueRows after = Library().Catalogue();
+    ASSERT_EQ(after.files.size(), before.files.size());
+    for (std::size_t i = 0; i < after.files.size(); ++i)
+        EXPECT_EQ(after.files[i].id, before.files[i].id) << "so its URLs stay the same";
+    EXPECT_EQ(after.books[0].coverFileId, before.books[0].coverFileId);
+}
+
 TEST_P(LibraryStorageTest, OneFeaturedBookAtATime) {
     LibraryBookImport first = BookImport("9782000000011", 1);
     first.book.featured = true;

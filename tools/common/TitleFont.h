@@ -3,12 +3,10 @@
 #include <cairo.h>
 #include <filesystem>
 
-typedef struct FT_LibraryRec_* FT_Library;
-typedef struct FT_FaceRec_* FT_Face;
-
 namespace Quillane::Tools {
 
-// A font file opened with FreeType for cairo, so the title uses the very file the game ships.
+// A font file opened with FreeType for cairo, so what the builders draw uses the very file the game
+// ships. Several may be open at once; cairo closes the FreeType face when it lets go of the face.
 class TitleFont {
 public:
     explicit TitleFont(const std::filesystem::path& file);
@@ -19,8 +17,6 @@ public:
     cairo_font_face_t* Face() const { return _face; }
 
 private:
-    FT_Library _library = nullptr;
-    FT_Face _ftFace = nullptr;
     cairo_font_face_t* _face = nullptr;
 };
 
