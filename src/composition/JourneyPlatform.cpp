@@ -1,5 +1,8 @@
 #include "composition/JourneyPlatform.h"
 
+#include "backend/Account.h"
+#include "backend/Profile.h"
+#include "backend/WebAPI.h"
 #include "journey/JourneyCommand.h"
 #include "journey/PlatformJourneyDevice.h"
 #include "progression/LevelData.h"
@@ -17,6 +20,21 @@ bool OpenLevel(std::string_view text) {
     return true;
 }
 
+// A journey's "expect inventory": the current child's inventory as the game holds it against the one
+// the server answers for it now, read as a profile pick reads it.
+void CheckInventory(std::function<void(std::string)> answer) {
+    const std::shared_ptr<Profile> child = Account::Singleton().CurrentProfile();
+    if (!child) return answer("no child is chosen");
+    auto request = WebAPI::Instance().GetInventory(*child);
+    request->SubscribeOnce([child, answer](auto& reply) {
+        if (reply.GetIsNetworkError() || reply.GetIsHttpError())
+            return answer("the server gave no inventory");
+        const auto server = Profile::Create(child->ID, child->Name, child->Age());
+        server->ApplyInventory(reply.ResultOrDefault());
+        answer(child->Inventory().DifferencesFrom(server->Inventory()));
+    });
+}
+
 } // namespace
 
 JourneyPlatform::JourneyPlatform(Engine& engine, HeadlessPlatform::Options options,
@@ -26,7 +44,7 @@ JourneyPlatform::JourneyPlatform(Engine& engine, HeadlessPlatform::Options optio
 
 int JourneyPlatform::Run() {
     PlatformJourneyDevice<HeadlessPlatform> device(_platform);
-    return PlayJourneyFile(device, _script, &OpenLevel);
+    return PlayJourneyFile(device, _script, {&OpenLevel, &CheckInventory});
 }
 
 } // namespace Quillane

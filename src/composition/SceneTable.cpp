@@ -13,8 +13,12 @@
 #include "library/LibraryEntrance.h"
 #include "library/LibraryHomeScene.h"
 #include "library/LibraryReaderScene.h"
+#include "platform/core/GameObject.h"
 #include "platform/gui/RectTransform.h"
+#include "progression/HubEntryScene.h"
+#include "progression/LevelMenuScene.h"
 #include "rewards/LevelEndScene.h"
+#include "rewards/RewardsLoader.h"
 #include "screens/AccountHomeScene.h"
 
 #include <string>
@@ -23,14 +27,15 @@ namespace Quillane {
 
 namespace {
 
-SceneEntry Placeholder(std::string_view name, std::string title) {
-    return {name, [title = std::move(title)](Scene& scene) { BuildPlaceholderScene(scene, title); }};
+// The hub page, with the way to the library and the reward overlay ready in it (the stars it docks
+// over the hub).
+void BuildHub(Scene& scene) {
+    BuildLibraryEntrance(BuildHubEntryScene(scene), {-400, 180});
+    GameObject::Create("RewardsLoader", scene).AddComponent<RewardsLoader>();
 }
 
-// The hub, until it is built: its card leads to the library too.
-void BuildHubPlaceholder(Scene& scene) {
-    RectTransform& card = BuildPlaceholderScene(scene, "La rue de Quillane");
-    BuildLibraryEntrance(card, {-190, -180});
+SceneEntry Placeholder(std::string_view name, std::string title) {
+    return {name, [title = std::move(title)](Scene& scene) { BuildPlaceholderScene(scene, title); }};
 }
 
 } // namespace
@@ -41,9 +46,9 @@ const std::vector<SceneEntry>& SceneTable() {
         {S::Splash, &BuildSplashScene},
         {S::Home, &BuildAccountHomeScene},
         {S::Welcome, &BuildWelcomeScene},
-        {S::Skate, &BuildHubPlaceholder},
+        {S::Skate, &BuildHub},
         {S::Loading, &BuildLoadingScene},
-        Placeholder(S::LevelMenu, "Les niveaux"),
+        {S::LevelMenu, &BuildLevelMenuScene},
         {S::AlphabeticPrinciple, &BuildAlphabeticPrincipleScene},
         {S::Decodage, &BuildDecodageScene},
         {S::Hangman, &BuildHangmanScene},

@@ -22,8 +22,7 @@ std::filesystem::path ScreenshotFolder(const std::filesystem::path& file) {
 
 } // namespace
 
-int PlayJourneyFile(IJourneyDevice& device, const std::filesystem::path& file,
-                    std::function<bool(std::string_view)> openLevel) {
+int PlayJourneyFile(IJourneyDevice& device, const std::filesystem::path& file, JourneyRunner::Game game) {
     std::error_code error;
     std::ifstream in(file, std::ios::binary);
     std::stringstream text;
@@ -38,7 +37,7 @@ int PlayJourneyFile(IJourneyDevice& device, const std::filesystem::path& file,
     if (!script.errors.empty()) return 2;
 
     const std::filesystem::path screenshots = ScreenshotFolder(file);
-    JourneyRunner runner(device, {screenshots, std::move(openLevel)});
+    JourneyRunner runner(device, {screenshots, std::move(game)});
     const auto failure = runner.Run(script.steps);
     int code = 0;
     if (failure) {

@@ -28,7 +28,8 @@ void ReadSceneOrText(JourneyLine& line, JourneyStep& step, EJourneyAction scene,
         step.action = text;
         step.text = line.Take("the text");
     } else {
-        throw JourneySyntaxError(std::string(verb) + " is followed by scene or text");
+        throw JourneySyntaxError(std::string(verb) + " is followed by scene or text" +
+                                 (verb == "expect" ? ", or is expect inventory" : ", or shown"));
     }
 }
 
@@ -38,7 +39,13 @@ void ReadWait(JourneyLine& line, JourneyStep& step) {
         step.frames = line.TakeFrames("the frames to wait");
         return;
     }
-    ReadSceneOrText(line, step, EJourneyAction::WaitUntilScene, EJourneyAction::WaitUntilText, "wait until");
+    if (line.TakeKeyword("shown")) {
+        step.action = EJourneyAction::WaitUntilShown;
+        step.text = line.Take("what is shown, a name or a whole text");
+    } else {
+        ReadSceneOrText(line, step, EJourneyAction::WaitUntilScene, EJourneyAction::WaitUntilText,
+                        "wait until");
+    }
     step.frames =
         line.TakeFramesAfter("within", "the frames of the time-out", JourneyParser::DefaultTimeoutFrames);
 }
@@ -70,6 +77,10 @@ void ReadPress(JourneyLine& line, JourneyStep& step) {
 }
 
 void ReadExpect(JourneyLine& line, JourneyStep& step) {
+    if (line.TakeKeyword("inventory")) {
+        step.action = EJourneyAction::ExpectInventory;
+        return;
+    }
     ReadSceneOrText(line, step, EJourneyAction::ExpectScene, EJourneyAction::ExpectText, "expect");
 }
 
@@ -94,12 +105,14 @@ void ReadOpen(JourneyLine& line, JourneyStep& step) {
 }
 
 constexpr std::array<Verb, 8> Verbs{{
-    {"wait", "wait 30, wait until scene Home within 600, wait until text \"Bonjour\"", &ReadWait},
+    {"wait",
+     "wait 30, wait until scene Home within 600, wait until text \"Bonjour\", wait until shown \"Fruit 1\"",
+     &ReadWait},
     {"tap", "tap \"Je démarre\", tap SignInButton, tap 640,400", &ReadTap},
     {"drag", "drag \"d\" to 640,150 over 20", &ReadDrag},
     {"type", "type \"famille@example.fr\"", &ReadType},
     {"press", "press Enter", &ReadPress},
-    {"expect", "expect scene Home, expect text \"Bienvenue\"", &ReadExpect},
+    {"expect", "expect scene Home, expect text \"Bienvenue\", expect inventory", &ReadExpect},
     {"screenshot", "screenshot welcome", &ReadScreenshot},
     {"open", "open level Hangman:9", &ReadOpen},
 }};

@@ -1,12 +1,14 @@
 #include "journey/JourneyRunner.h"
 
 #include "journey/IJourneyDevice.h"
+#include "journey/JourneyParser.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Scene.h"
 #include "platform/core/SceneManager.h"
 #include "platform/io/HttpClient.h"
 
 #include <chrono>
+#include <memory>
 #include <system_error>
 
 namespace Quillane {
@@ -89,6 +91,16 @@ std::string JourneyRunner::Screenshot(const std::string& name) {
     return {};
 }
 
+std::string JourneyRunner::CheckInventory() {
+    if (!_options.game.checkInventory) return "this run cannot read the inventory";
+    auto answer = std::make_shared<std::optional<std::string>>();
+    _options.game.checkInventory([answer](std::string differences) { *answer = std::move(differences); });
+    if (!WaitUntil([&] { return answer->has_value(); }, JourneyParser::DefaultTimeoutFrames))
+        return "the server's inventory did not come within " + Frames(JourneyParser::DefaultTimeoutFrames);
+    if ((*answer)->empty()) return {};
+    return "the child's inventory differs from the server's:\n" + **answer;
+}
+
 std::string JourneyRunner::Play(const JourneyStep& step) {
     switch (step.action) {
     case EJourneyAction::Wait:
@@ -133,11 +145,16 @@ std::string JourneyRunner::Play(const JourneyStep& step) {
                                                    "; visible texts: " + Screen().DescribeVisibleTexts();
     case EJourneyAction::Screenshot:
         return Screenshot(step.text);
+    case EJourneyAction::WaitUntilShown:
+        if (WaitUntil([&] { return Screen().Locate(step.text).point.has_value(); }, step.frames)) return {};
+        return Screen().Locate(step.text).error + " within " + Frames(step.frames);
     case EJourneyAction::OpenLevel:
-        if (!_options.openLevel) return "this run cannot open levels";
-        if (!_options.openLevel(step.text)) return "there is no level " + Quote(step.text);
+        if (!_options.game.openLevel) return "this run cannot open levels";
+        if (!_options.game.openLevel(step.text)) return "there is no level " + Quote(step.text);
         _device.Step();
         return {};
+    case EJourneyAction::ExpectInventory:
+        return CheckInventory();
     }
     return "unknown step";
 }

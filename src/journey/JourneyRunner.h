@@ -23,11 +23,17 @@ struct JourneyFailure {
 // answers arrive, so the game goes on as soon as they do. The first failing step stops the run.
 class JourneyRunner {
 public:
+    // What the steps that reach into the game ask of it; left empty by runs that cannot.
+    struct Game {
+        // Starts a level from its TYPE:ID text; false when there is no such level.
+        std::function<bool(std::string_view)> openLevel;
+        // Compares the current child's inventory with the server's and answers, once, with what
+        // differs (empty when nothing does).
+        std::function<void(std::function<void(std::string)>)> checkInventory;
+    };
     struct Options {
         std::filesystem::path screenshots; // the folder of `screenshot NAME`
-        // Starts a level from its TYPE:ID text; false when there is no such level. Left empty by
-        // runs that cannot open levels.
-        std::function<bool(std::string_view)> openLevel;
+        Game game;
     };
 
     JourneyRunner(IJourneyDevice& device, Options options);
@@ -43,6 +49,7 @@ private:
     // Frames until `done` holds; false when it still does not after `frames`.
     bool WaitUntil(const std::function<bool()>& done, int frames);
     std::string Screenshot(const std::string& name);
+    std::string CheckInventory();
     // A scene counts once it is loaded, alone or over others (the loading screen).
     static bool SceneLoaded(std::string_view name);
     static std::string LoadedScenes();

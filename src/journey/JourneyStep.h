@@ -9,17 +9,19 @@
 namespace Quillane {
 
 enum class EJourneyAction {
-    Wait,           // frames
-    WaitUntilScene, // text = scene, frames = time-out
-    WaitUntilText,  // text, frames = time-out
-    Tap,            // from
-    Drag,           // from, to, frames
-    Type,           // text
-    Press,          // key
-    ExpectScene,    // text = scene
-    ExpectText,     // text
-    Screenshot,     // text = file name without extension
-    OpenLevel,      // text = TYPE:ID
+    Wait,            // frames
+    WaitUntilScene,  // text = scene, frames = time-out
+    WaitUntilText,   // text, frames = time-out
+    WaitUntilShown,  // text = an object's name or whole text, frames = time-out
+    Tap,             // from
+    Drag,            // from, to, frames
+    Type,            // text
+    Press,           // key
+    ExpectScene,     // text = scene
+    ExpectText,      // text
+    Screenshot,      // text = file name without extension
+    OpenLevel,       // text = TYPE:ID
+    ExpectInventory, // the child's inventory in the game is the server's
 };
 
 // What a tap or a drag aims at: an object by its name or visible text, or a point of the screen in

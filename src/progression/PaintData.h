@@ -12,10 +12,11 @@ struct PaintData : GameDataRecord {
     std::string_view RecordTypeName() const override { return "PaintData"; }
 
     std::string m_displayName;
+    bool m_afterReadAlone = false; // a drawing kept for after a reading, not offered by menus
 
     std::string MenuDisplayName() const override { return m_displayName; }
     std::vector<std::string> Phonemes() const override { return {}; }
 };
-BOOST_DESCRIBE_STRUCT(PaintData, (), (m_displayName))
+BOOST_DESCRIBE_STRUCT(PaintData, (), (m_displayName, m_afterReadAlone))
 
 } // namespace Quillane

@@ -48,6 +48,7 @@ INSTANTIATE_TEST_SUITE_P(
         GoodLine{"wait until scene \"Level End\" within 90", A::WaitUntilScene, "Level End", "\"\"", "\"\"",
                  90},
         GoodLine{"wait until text \"Bonjour !\" within 5", A::WaitUntilText, "Bonjour !", "\"\"", "\"\"", 5},
+        GoodLine{"wait until shown \"Fruit 1\" within 9", A::WaitUntilShown, "Fruit 1", "\"\"", "\"\"", 9},
         GoodLine{"tap \"Je démarre\"", A::Tap, "", "\"Je démarre\"", "\"\"", 0},
         GoodLine{"tap SignInButton", A::Tap, "", "\"SignInButton\"", "\"\"", 0},
         GoodLine{"tap 640,400", A::Tap, "", "640,400", "\"\"", 0},
@@ -59,7 +60,8 @@ INSTANTIATE_TEST_SUITE_P(
         GoodLine{"expect scene Skate", A::ExpectScene, "Skate", "\"\"", "\"\"", 0},
         GoodLine{"expect text \"C’est parti !\"", A::ExpectText, "C’est parti !", "\"\"", "\"\"", 0},
         GoodLine{"screenshot profile-2_final.v1", A::Screenshot, "profile-2_final.v1", "\"\"", "\"\"", 0},
-        GoodLine{"open level Hangman:9", A::OpenLevel, "Hangman:9", "\"\"", "\"\"", 0}));
+        GoodLine{"open level Hangman:9", A::OpenLevel, "Hangman:9", "\"\"", "\"\"", 0},
+        GoodLine{"expect inventory", A::ExpectInventory, "", "\"\"", "\"\"", 0}));
 
 TEST(JourneyParser, KeysByName) {
     EXPECT_EQ(JourneyParser::ParseLine("press Enter", 1)->key, KeyCode::Return);
@@ -99,7 +101,7 @@ INSTANTIATE_TEST_SUITE_P(
         BadLine{"wait -5", "not \"-5\""}, BadLine{"wait 2.5", "not \"2.5\""},
         BadLine{"wait 100001", "not \"100001\""}, BadLine{"wait 99999999999999999999", "a whole number"},
         BadLine{"wait 3 frames", "unexpected \"frames\" at the end"},
-        BadLine{"wait until Home", "wait until is followed by scene or text"},
+        BadLine{"wait until Home", "wait until is followed by scene or text, or shown"},
         BadLine{"wait until scene", "missing the scene's name"},
         BadLine{"wait until scene Home within", "missing the frames of the time-out"},
         BadLine{"wait until scene Home in 30", "unexpected \"in\" at the end"},
@@ -115,7 +117,8 @@ INSTANTIATE_TEST_SUITE_P(
         BadLine{"press", "missing the key"},
         BadLine{"press Return", "no key is named \"Return\"; keys: Enter, Tab"},
         BadLine{"press Enter Enter", "unexpected \"Enter\""},
-        BadLine{"expect Home", "expect is followed by scene or text"},
+        BadLine{"expect Home", "expect is followed by scene or text, or is expect inventory"},
+        BadLine{"expect inventory now", "unexpected \"now\" at the end"},
         BadLine{"expect scene \"Home\" now", "unexpected \"now\""},
         BadLine{"screenshot", "missing the screenshot's name"},
         BadLine{"screenshot ../welcome", "a screenshot's name is made of letters, digits"},

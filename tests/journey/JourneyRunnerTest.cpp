@@ -23,6 +23,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -51,10 +52,13 @@ class LateLabel : public Component {
 public:
     int fromFrame = 0;
     GameObject* label = nullptr;
+    std::function<void()> onFrame; // or this, from that frame on
 
 protected:
     void Update() override {
-        if (Time::frameCount() >= fromFrame) label->SetActive(true);
+        if (Time::frameCount() < fromFrame) return;
+        if (label) label->SetActive(true);
+        if (onFrame) onFrame();
     }
 };
 
@@ -125,10 +129,16 @@ protected:
     PlatformJourneyDevice<HeadlessPlatform> device{platform};
     RectTransform* root = nullptr;
     PointerProbe* probe = nullptr;
-    JourneyRunner runner{device, {folder, [this](std::string_view level) {
-                                      levelsOpened.emplace_back(level);
-                                      return level == "Hangman:9";
-                                  }}};
+    std::vector<std::function<void(std::string)>> inventoryChecks; // answered by the test
+    JourneyRunner runner{device,
+                         {folder,
+                          {[this](std::string_view level) {
+                               levelsOpened.emplace_back(level);
+                               return level == "Hangman:9";
+                           },
+                           [this](std::function<void(std::string)> answer) {
+                               inventoryChecks.push_back(std::move(answer));
+                           }}}};
 };
 
 TEST_F(JourneyRunnerTest, TapsLandOnTheNamedOrLabelledObjectOrThePoint) {
@@ -189,6 +199,7 @@ TEST_F(JourneyRunnerTest, AStepThatCannotGoAsWrittenSaysWhy) {
         {"wait until scene Ailleurs within 2",
          "no scene \"Ailleurs\" within 2 frames (loaded: \"Untitled\")"},
         {"open level Hangman:99", "there is no level \"Hangman:99\""},
+        {"wait until shown Caché within 2", "nothing on the screen is named or shows \"Caché\""},
     };
     for (const Case& c : cases) {
         const std::string message = Play(c.line);
@@ -196,9 +207,11 @@ TEST_F(JourneyRunnerTest, AStepThatCannotGoAsWrittenSaysWhy) {
     }
     EXPECT_TRUE(probe->downs.empty()); // none of them touched the screen
 
-    JourneyRunner levelless(device, {folder, nullptr});
+    JourneyRunner levelless(device, {folder, {}});
     EXPECT_EQ(levelless.Play(*JourneyParser::ParseLine("open level Hangman:9", 1)),
               "this run cannot open levels");
+    EXPECT_EQ(levelless.Play(*JourneyParser::ParseLine("expect inventory", 1)),
+              "this run cannot read the inventory");
 }
 
 TEST_F(JourneyRunnerTest, ExpectationsReadWhatIsShownNow) {
@@ -236,6 +249,40 @@ TEST_F(JourneyRunnerTest, ScreenshotsGoIntoTheFolderAsPng) {
     fs::remove_all(folder);
     std::ofstream(folder.string()) << "not a folder";
     EXPECT_NE(Play("screenshot second").find("cannot write"), std::string::npos);
+}
+
+// The inventory check asks the game, lets frames pass until it answers, and fails with what differs.
+TEST_F(JourneyRunnerTest, TheInventoryCheckWaitsForTheGamesAnswer) {
+    struct Case {
+        std::string differences;
+        std::string message;
+    };
+    const Case cases[] = {{"", ""},
+                          {"Apple: 2 here, 3 there\n",
+                           "the child's inventory differs from the server's:\nApple: 2 here, 3 there\n"}};
+    auto& answerer = GameObject::Create("Answerer").AddComponent<LateLabel>();
+    std::string differences;
+    answerer.onFrame = [&] {
+        if (!inventoryChecks.empty() && Time::frameCount() >= answerer.fromFrame)
+            inventoryChecks.front()(differences);
+    };
+    for (const Case& c : cases) {
+        inventoryChecks.clear();
+        differences = c.differences;
+        const auto frame = Time::frameCount();
+        answerer.fromFrame = static_cast<int>(frame) + 3;
+        EXPECT_EQ(Play("expect inventory"), c.message);
+        EXPECT_GE(Time::frameCount() - frame, 3); // frames passed while it waited
+    }
+}
+
+TEST_F(JourneyRunnerTest, AWaitForSomethingShownEndsOnceItIs) {
+    Text& late = Label(*root, "Plus tard", {150, 100, 100, 40});
+    late.gameObject().SetActive(false);
+    auto& timer = GameObject::Create("Timer").AddComponent<LateLabel>();
+    timer.label = &late.gameObject();
+    timer.fromFrame = static_cast<int>(Time::frameCount()) + 5;
+    EXPECT_EQ(Play("wait until shown \"Plus tard\" within 20"), "");
 }
 
 } // namespace

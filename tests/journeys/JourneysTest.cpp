@@ -1,6 +1,7 @@
 // The journeys of tests/journeys: each plays in the game binary, headless, from its first scene,
 // against the real quillane-server started for it (--dev, so a new account is valid at once) on a
-// loopback port of its own, with a fresh database and a fresh settings folder. Screenshots go to
+// loopback port of its own, with a fresh database and a fresh settings folder, and the built content
+// (or, for a journey with a folder server-content/<journey>/, that method). Screenshots go to
 // <build>/screenshots/journeys/<journey>/.
 
 #include "ServerProcess.h"
@@ -50,8 +51,10 @@ class Journey : public testing::TestWithParam<std::string> {};
 
 TEST_P(Journey, PlaysToItsEnd) {
     const fs::path journey = Folder / GetParam();
-    ServerProcess server(
-        ServerProcess::Options{.dev = true, .extraArguments = {"--content", QUILLANE_TEST_CONTENT_DIR}});
+    // A journey whose walk needs the server to choose certain levels gives it a method of its own.
+    const fs::path method = Folder / "server-content" / journey.stem();
+    const std::string content = fs::is_directory(method) ? method.string() : QUILLANE_TEST_CONTENT_DIR;
+    ServerProcess server(ServerProcess::Options{.dev = true, .extraArguments = {"--content", content}});
     TemporaryDirectory data;
     const fs::path screenshots =
         fs::path(QUILLANE_TEST_BINARY_DIR) / "screenshots" / "journeys" / journey.stem();

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "platform/core/Component.h"
+#include "platform/core/Event.h"
+#include "platform/core/Ref.h"
+#include "progression/ETarget.h"
+#include "progression/IGameData.h"
+#include "wire/ELevelType.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace Quillane {
+
+class SkateLevelsProgressionLoader;
+
+// The entrance of one house of the hub: tapped once a visit, it opens its type's level menu or a scene,
+// starts a timed sequence, or starts the first level of its type the child has not mastered.
+class SkateEnterButton : public Component {
+public:
+    Ref<SkateLevelsProgressionLoader> progressLoader;
+    ETarget m_target = ETarget::Scene;
+    std::string m_sceneName;
+    ELevelType m_levelType = ELevelType::Hangman;
+    bool m_locked = false;
+    std::vector<std::shared_ptr<IGameData>> gamesData; // the house's levels
+    bool isClicked = false;
+
+    void Tap();
+    // The first level of the house without a result or with a score that does not master it, else a
+    // random one; false when no progress is loaded.
+    bool LoadFirstUnfinishedLevel();
+
+protected:
+    void Start() override;
+    void OnDestroy() override;
+
+private:
+    void OnProgressAnswered();
+    void StartRandomLevel();
+
+    bool _retrying = false; // the progress was asked again for a tap
+    Subscription _answered = 0;
+};
+
+} // namespace Quillane
