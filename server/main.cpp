@@ -34,12 +34,13 @@ void AddServerOptions(CLI::App& command, ServerConfig& config) {
 }
 
 void AddHttpOptions(CLI::App& cli, HttpSettings& http) {
-    cli.add_option("--io-threads", http.ioThreads,
-                   "threads reading and writing the connections (default: one per usable core)")
+    cli.add_option(
+           "--io-threads", http.ioThreads,
+           "threads waiting on the connections and reading the requests (default: one per 8 usable cores)")
         ->check(CLI::Range(1, 1024));
     cli.add_option("--workers", http.workers,
                    "threads running the requests (storage, password hashing, mail), each holding at most"
-                   " one database connection (default: 2 per usable core, at least 8)")
+                   " one database connection (default: 4 per usable core, at least 32)")
         ->check(CLI::Range(1, 4096));
     const auto positive = [&cli](const char* name, auto& value, const char* description) {
         cli.add_option(name, value, description)->check(CLI::PositiveNumber)->capture_default_str();

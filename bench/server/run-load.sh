@@ -6,7 +6,9 @@
 # COMPARE_BINARY=PATH also measures another quillane-server build in the same run (e.g. the one
 # before a change), each scenario on a fresh database.
 # The server and nginx share the same cores (SERVER_CPUS, default 0-3); wrk runs on others
-# (WRK_CPUS, default 4-7), so the peers are measured on equal terms.
+# (WRK_CPUS, default 4-7), so the peers are measured on equal terms. A shared machine's load
+# comes and goes: ROUNDS (default 3) rounds take turns between the peers, and the table shows each
+# one's median round.
 set -euo pipefail
 here="$(cd "$(dirname "$0")" && pwd)"
 root="$(cd "$here/../.." && pwd)"
@@ -16,6 +18,18 @@ connections="${3:-16}"
 server_cpus="${SERVER_CPUS:-0-3}"
 wrk_cpus="${WRK_CPUS:-4-7}"
 wrk_threads="${WRK_THREADS:-4}"
+rounds="${ROUNDS:-3}"
+# On a machine busy with other work, the peers (and wrk) run at a higher priority, so that a thread
+# woken by a request is not kept waiting behind other programs (PRIORITY=0 leaves them as they are).
+priority="${PRIORITY:--10}"
+pinned() { # CPUS COMMAND... (in a subshell or in the background: it becomes the command)
+    local cpus="$1"
+    shift
+    if [ "$priority" != 0 ] && nice -n "$priority" true 2>/dev/null; then
+        exec taskset -c "$cpus" nice -n "$priority" "$@"
+    fi
+    exec taskset -c "$cpus" "$@"
+}
 per_thread=$((connections / wrk_threads))
 [ "$per_thread" -ge 1 ] && [ "$connections" -le 64 ] || { echo "CONNECTIONS must be 4 to 64" >&2; exit 1; }
 binaries=("$build/server/quillane-server")
@@ -46,7 +60,7 @@ run_wrk() { # NAME THREADS SCRIPT URL ARGS...
     local name="$1" threads="$2" script="$3" target="$4"
     shift 4
     local line
-    line="$(taskset -c "$wrk_cpus" wrk -t"$threads" -c"$connections" -d"${seconds}s" --latency \
+    line="$(pinned "$wrk_cpus" wrk -t"$threads" -c"$connections" -d"${seconds}s" --latency \
         -s "$script" "$target" -- "$@" | grep '^RESULT')"
     echo "$name $line" | tee -a "$results"
 }
@@ -55,7 +69,7 @@ run_wrk() { # NAME THREADS SCRIPT URL ARGS...
 start_server() {
     rm -rf "$work/server"
     mkdir -p "$work/server"
-    taskset -c "$server_cpus" "$1" --db "$work/server/db.sqlite" --port 0 --dev --log-level warn \
+    pinned "$server_cpus" "$1" --db "$work/server/db.sqlite" --port 0 --dev --log-level warn \
         --content "$root/tests/fixtures/content" --outbox "$work/server/outbox" \
         --login-failures-per-address 1000000 --login-failures-per-email 1000000 \
         >"$work/server/out" 2>"$work/server/log" &
@@ -115,10 +129,6 @@ bench_server() { # LABEL BINARY
     stop_server
 }
 
-for i in "${!binaries[@]}"; do
-    bench_server "${labels[$i]}" "${binaries[$i]}"
-done
-
 # --- nginx as a user process, same cores. The static file has the size of a login answer; its
 # request carries a body of a login's size.
 answer='{"error":"","id":1,"connectionKey":"0123456789012345678901234567890123456789012","profiles":[]}'
@@ -148,31 +158,41 @@ http {
     }
 }
 CONF
-taskset -c "$server_cpus" nginx -p "$work/nginx" -c "$work/nginx/nginx.conf" -g 'daemon off;' 2>"$work/nginx/stderr" &
+pinned "$server_cpus" nginx -p "$work/nginx" -c "$work/nginx/nginx.conf" -g 'daemon off;' 2>"$work/nginx/stderr" &
 nginx_pid=$!
 for _ in $(seq 50); do curl -sf "http://127.0.0.1:$nginx_port/answer.json" >/dev/null && break; sleep 0.1; done
 curl -sfI "http://127.0.0.1:$nginx_port/answer.json" | grep -qi '^server: nginx' ||
     { echo "nginx did not start" >&2; cat "$work/nginx/stderr" "$work/nginx/logs/error.log" >&2; exit 1; }
-run_wrk nginx-static "$wrk_threads" "$here/static-file.lua" "http://127.0.0.1:$nginx_port" "$request_bytes"
 
+for _ in $(seq "$rounds"); do
+    for i in "${!binaries[@]}"; do
+        bench_server "${labels[$i]}" "${binaries[$i]}"
+    done
+    run_wrk nginx-static "$wrk_threads" "$here/static-file.lua" "http://127.0.0.1:$nginx_port" "$request_bytes"
+done
 cat "$work/sizes.txt"
 
-# --- ratios against the ceiling, and of this build against the compared one
-awk '
-    { for (i = 2; i <= NF; i++) { split($i, kv, "="); v[$1, kv[1]] = kv[2] } names[NR] = $1 }
-    END {
-        ceiling = v["nginx-static", "requests_per_second"]
-        printf "nginx-static             %8d req/s  p99 %6.2f ms\n", ceiling, v["nginx-static", "p99_us"] / 1000
-        for (n = 1; n <= NR; n++) {
-            name = names[n]
-            if (name == "nginx-static") continue
-            rps = v[name, "requests_per_second"]
-            printf "%-24s %8d req/s  p99 %6.2f ms  errors %d  = %5.1f%% of nginx", name, rps,
-                v[name, "p99_us"] / 1000, v[name, "errors"], 100 * rps / ceiling
-            split(name, parts, "/")
-            other = parts[1] "/compared"
-            if (parts[2] == "this" && v[other, "requests_per_second"] > 0)
-                printf "  = %.2fx the compared build", rps / v[other, "requests_per_second"]
-            printf "\n"
-        }
-    }' "$results"
+# --- medians; ratios against the ceiling, and of this build against the compared one
+python3 - "$results" <<'REPORT'
+import statistics, sys
+runs = {}
+for line in open(sys.argv[1]):
+    name, _, *fields = line.split()
+    values = dict(field.split("=") for field in fields)
+    runs.setdefault(name, []).append(values)
+def median(name, key):
+    return statistics.median(float(run[key]) for run in runs[name])
+ceiling = median("nginx-static", "requests_per_second")
+print(f"{'nginx-static':24} {ceiling:8.0f} req/s  p99 {median('nginx-static', 'p99_us') / 1000:6.2f} ms")
+for name in runs:
+    if name == "nginx-static":
+        continue
+    rps = median(name, "requests_per_second")
+    errors = sum(int(run["errors"]) for run in runs[name])
+    line = (f"{name:24} {rps:8.0f} req/s  p99 {median(name, 'p99_us') / 1000:6.2f} ms  errors {errors}"
+            f"  = {100 * rps / ceiling:5.1f}% of nginx")
+    scenario, label = name.split("/")
+    if label == "this" and f"{scenario}/compared" in runs:
+        line += f"  = {rps / median(scenario + '/compared', 'requests_per_second'):.2f}x the compared build"
+    print(line)
+REPORT

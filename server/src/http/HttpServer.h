@@ -8,10 +8,11 @@
 
 namespace Quillane::Server {
 
-// The HTTP listener (Boost.Beast over Asio): a few I/O threads serve every connection, the
-// handlers run on a pool of worker threads. Limits refuse what is too much with a JSON error
-// (body too large 413, too many connections 503, malformed framing 400). Stop() stops accepting,
-// answers what was already received and closes every connection within the stop deadline.
+// The HTTP listener (Boost.Beast over Asio): a few I/O threads wait on every socket, a pool of
+// worker threads reads the requests that have arrived, runs their routes and sends the answers.
+// Limits refuse what is too much with a JSON error (body too large 413, too many connections
+// 503, malformed framing 400). Stop() stops accepting, answers what was already received and
+// closes every connection within the stop deadline.
 class HttpServer {
 public:
     explicit HttpServer(HttpSettings settings);

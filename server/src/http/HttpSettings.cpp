@@ -7,25 +7,22 @@
 
 namespace Quillane::Server {
 
-namespace {
-
-// The cores this process may run on (taskset, cgroups), not all the machine's.
-int UsableCores() {
+int HttpSettings::UsableCores() {
     cpu_set_t cores;
     if (sched_getaffinity(0, sizeof cores, &cores) == 0) return std::max(1, CPU_COUNT(&cores));
     return std::max(1, static_cast<int>(std::thread::hardware_concurrency()));
 }
 
-} // namespace
-
+// An I/O thread only waits for the sockets and reads the requests' bytes: one keeps up with many
+// cores of handlers.
 int HttpSettings::IoThreads() const {
-    return ioThreads > 0 ? ioThreads : UsableCores();
+    return ioThreads > 0 ? ioThreads : std::max(1, UsableCores() / 8);
 }
 
-// Handlers mostly wait on the database, a password hash or a mail server: more threads than
-// cores keep the cores busy while some wait.
+// Workers wait: on the database, a password hash, a mail server, or a moment on a busy connection
+// for its next request. Many more than the cores keep the cores busy meanwhile.
 int HttpSettings::Workers() const {
-    return workers > 0 ? workers : std::max(8, 2 * UsableCores());
+    return workers > 0 ? workers : std::max(32, 4 * UsableCores());
 }
 
 } // namespace Quillane::Server

@@ -25,6 +25,8 @@ struct HttpSettings {
 
     int IoThreads() const;
     int Workers() const;
+    // The cores this process may run on (taskset, cgroups), not all the machine's.
+    static int UsableCores();
     static std::chrono::steady_clock::duration Duration(double seconds) {
         return std::chrono::duration_cast<std::chrono::steady_clock::duration>(
             std::chrono::duration<double>(seconds));
