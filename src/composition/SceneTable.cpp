@@ -9,6 +9,7 @@
 #include "games/decoding/DecodageScene.h"
 #include "games/dictation/HangmanScene.h"
 #include "games/memory/MemoryScene.h"
+#include "games/paint/PaintScene.h"
 #include "games/tracing/WritingLettersScene.h"
 #include "library/LibraryEntrance.h"
 #include "library/LibraryHomeScene.h"
@@ -53,7 +54,7 @@ const std::vector<SceneEntry>& SceneTable() {
         {S::Decodage, &BuildDecodageScene},
         {S::Hangman, &BuildHangmanScene},
         {S::Memory, &BuildMemoryScene},
-        Placeholder(S::Paint, "Dessin"),
+        {S::Paint, &BuildPaintScene},
         Placeholder(S::ReadAlone, "Textes lus"),
         Placeholder(S::ReadAloud, "Histoires"),
         {S::WritingLetters, &BuildWritingLettersScene},

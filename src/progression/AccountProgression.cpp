@@ -18,6 +18,11 @@ std::optional<std::uint32_t> AccountProgression::CurrentProfileId() const {
     return profile ? std::optional(profile->ID) : std::nullopt;
 }
 
+std::string AccountProgression::CurrentProfileName() const {
+    const auto& profile = Account::Singleton().CurrentProfile();
+    return profile ? profile->Name : std::string();
+}
+
 int AccountProgression::ReadAloneSessions() const {
     const auto& profile = Account::Singleton().CurrentProfile();
     return profile ? profile->ReadAloneSessions : 0;

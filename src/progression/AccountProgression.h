@@ -10,6 +10,7 @@ public:
     bool IsGuest() const override;
     bool HasCurrentProfile() const override;
     std::optional<std::uint32_t> CurrentProfileId() const override;
+    std::string CurrentProfileName() const override;
     int ReadAloneSessions() const override;
     double ReadAloneLastSessionDiff() const override;
     void AddReadAloneSession() override;

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <string>
 
 namespace Quillane {
 
@@ -15,6 +16,8 @@ public:
     virtual bool HasCurrentProfile() const = 0;
     // The current profile's backend id; nothing when none is current.
     virtual std::optional<std::uint32_t> CurrentProfileId() const = 0;
+    // The current profile's name; empty when none is current.
+    virtual std::string CurrentProfileName() const { return {}; }
     // The current profile's read-alone statistics.
     virtual int ReadAloneSessions() const = 0;
     virtual double ReadAloneLastSessionDiff() const = 0; // seconds since the last one

@@ -13,6 +13,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -47,6 +48,25 @@ std::string Read(const fs::path& file) {
     return text.str();
 }
 
+// A journey's <name>.gallery lists, one regular expression a line, the file names its album holds
+// at the end (every one matched by exactly one line); without it the album stays empty.
+void ExpectGallery(const fs::path& journey, const fs::path& album) {
+    std::vector<std::string> files;
+    if (fs::is_directory(album))
+        for (const auto& entry : fs::directory_iterator(album))
+            files.push_back(entry.path().filename().string());
+    std::vector<std::regex> expected;
+    std::ifstream listed(fs::path(journey).replace_extension(".gallery"));
+    for (std::string line; std::getline(listed, line);)
+        if (!line.empty()) expected.emplace_back(line);
+    ASSERT_EQ(files.size(), expected.size()) << "in " << album;
+    for (const std::regex& pattern : expected)
+        EXPECT_EQ(std::count_if(files.begin(), files.end(),
+                                [&](const std::string& file) { return std::regex_match(file, pattern); }),
+                  1)
+            << "in " << album;
+}
+
 class Journey : public testing::TestWithParam<std::string> {};
 
 TEST_P(Journey, PlaysToItsEnd) {
@@ -61,6 +81,8 @@ TEST_P(Journey, PlaysToItsEnd) {
     std::error_code ignored;
     fs::remove_all(screenshots, ignored); // only this run's pictures
     setenv("QUILLANE_JOURNEY_SCREENSHOTS", screenshots.c_str(), 1);
+    // The gallery is the run's own: a journey never writes into the user's Pictures folder.
+    setenv("XDG_PICTURES_DIR", (data / "pictures").c_str(), 1);
 
     std::string output;
     const fs::path log = data / "game.log";
@@ -70,6 +92,7 @@ TEST_P(Journey, PlaysToItsEnd) {
                     "--data", (data / "settings").string(), "--script", journey.string()},
                    "", &output, log);
     EXPECT_EQ(code, 0) << output << Read(log);
+    ExpectGallery(journey, data / "pictures" / "Quillane");
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, Journey, testing::ValuesIn(Journeys()), TestName);

@@ -64,6 +64,7 @@ public:
     bool guest = false;
     bool profile = true;
     std::uint32_t profileId = 1;
+    std::string profileName = "Zoé";
     int readAloneSessions = 0;
     double lastSessionDiff = 0;
     int guestProgress = 0;
@@ -74,6 +75,7 @@ public:
     std::optional<std::uint32_t> CurrentProfileId() const override {
         return profile ? std::optional(profileId) : std::nullopt;
     }
+    std::string CurrentProfileName() const override { return profile ? profileName : std::string(); }
     int ReadAloneSessions() const override { return readAloneSessions; }
     double ReadAloneLastSessionDiff() const override { return lastSessionDiff; }
     void AddReadAloneSession() override { ++readAloneSessions; }

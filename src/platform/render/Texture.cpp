@@ -294,4 +294,37 @@ bool Texture::SavePng(const std::filesystem::path& path) const {
     return saved;
 }
 
+std::vector<std::uint8_t> Texture::EncodePng() const {
+    std::vector<std::uint8_t> bytes;
+    if (!_data || _data->pixels.empty()) {
+        Log::Error("Texture: nothing to encode");
+        return bytes;
+    }
+    // A write-only stream that grows the vector, so the encoder never touches the disk.
+    SDL_RWops* out = SDL_AllocRW();
+    if (out == nullptr) return bytes;
+    out->hidden.unknown.data1 = &bytes;
+    out->write = [](SDL_RWops* rw, const void* data, size_t size, size_t count) -> size_t {
+        auto& sink = *static_cast<std::vector<std::uint8_t>*>(rw->hidden.unknown.data1);
+        const auto* from = static_cast<const std::uint8_t*>(data);
+        sink.insert(sink.end(), from, from + size * count);
+        return count;
+    };
+    out->close = [](SDL_RWops* rw) -> int {
+        SDL_FreeRW(rw);
+        return 0;
+    };
+    SDL_Surface* surface =
+        SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(_data->pixels.data()), _data->width,
+                                           _data->height, 32, _data->width * 4, SDL_PIXELFORMAT_RGBA32);
+    const bool encoded = surface != nullptr && IMG_SavePNG_RW(surface, out, 1) == 0;
+    SDL_FreeSurface(surface);
+    if (surface == nullptr) SDL_RWclose(out);
+    if (!encoded) {
+        Log::Error("Texture: cannot encode a PNG: {}", SDL_GetError());
+        bytes.clear();
+    }
+    return bytes;
+}
+
 } // namespace Quillane

@@ -67,6 +67,8 @@ public:
     void SetSmooth(bool smooth);
 
     bool SavePng(const std::filesystem::path& path) const;
+    // The picture as PNG bytes (empty, logged, when it has no pixels or cannot be encoded).
+    std::vector<std::uint8_t> EncodePng() const;
 
     // Expires when the last copy is gone, so a renderer can free what it uploaded.
     std::weak_ptr<const void> lifetime() const { return _data; }

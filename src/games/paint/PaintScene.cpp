@@ -1,0 +1,37 @@
+#include "games/paint/PaintScene.h"
+
+#include "games/framework/ActivityLayout.h"
+#include "games/framework/ActivityMascot.h"
+#include "games/framework/ActivitySceneParts.h"
+#include "games/framework/SceneArt.h"
+#include "games/paint/DrawLine.h"
+#include "games/paint/PaintFrontCanvas.h"
+#include "games/paint/PaintFrontCanvasBackground.h"
+#include "games/paint/PaintLayout.h"
+#include "games/paint/PaintSceneParts.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/core/GameObject.h"
+#include "platform/render/Camera.h"
+
+namespace Quillane {
+
+void BuildPaintScene(Scene& scene) {
+    const auto layout = LoadActivityLayout<PaintLayout>(PaintLayout::PATH);
+    SceneArt& art = SceneArt::Create(scene);
+
+    Camera& camera = BuildActivityBackdrop(scene, art, layout.backdrop);
+    DrawLine& page = BuildPage(scene, art, layout.page);
+    page._camera = camera;
+    page._frontCanvasBackground = BuildChristmasBackground(scene, art, layout.christmas);
+    page._frontCanvas = BuildPaintTools(scene, art, page, layout.tools);
+    BuildPaintButtons(scene, art, page, layout.buttons);
+    BuildActivityHomeButton(scene, art, layout.home);
+    ActivityMascot& mascot = BuildActivityMascot(scene, art, layout.mascot);
+    page._audioSource = mascot.audioSource;
+    Ref<DrawLine> owner(page);
+    mascot.SetClickAction([owner] {
+        if (owner) owner->PlayInstructions();
+    });
+}
+
+} // namespace Quillane
