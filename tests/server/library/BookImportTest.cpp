@@ -86,13 +86,13 @@ TEST_P(BookImportTest, ARefusedBookChangesNothing) {
         {"narration without its words", [](auto&, BookManifest& m) { m.pages[0].transcription.clear(); },
          "needs both audio and transcription"},
         {"words that are not a transcription",
-         [](const std::filesystem::path& folder, BookManifest& m) {
+         [](const std::filesystem::path& folder, BookManifest&) {
              std::ofstream(folder / "pages" / "page-1.words.json")
                  << R"({"words":[{"text":"Le","start_time":"soon"}]})";
          },
          "is not a transcription"},
         {"words going back in time",
-         [](const std::filesystem::path& folder, BookManifest& m) {
+         [](const std::filesystem::path& folder, BookManifest&) {
              std::ofstream(folder / "pages" / "page-1.words.json")
                  << R"({"words":[{"text":"Le","start_time":1,"end_time":0.5}]})";
          },

@@ -121,9 +121,13 @@ TEST_P(LibraryFilesTest, RangesAndConditionsAnswerAsHttpSays) {
         SCOPED_TRACE(c.what);
         const FileAnswerSeen answer = Get(_book.pdf.url, c.headers);
         EXPECT_EQ(answer.status, c.status);
-        if (c.status != 416) EXPECT_EQ(answer.body, c.body);
+        if (c.status != 416) {
+            EXPECT_EQ(answer.body, c.body);
+        }
         EXPECT_EQ(answer.Header("Content-Range"), c.contentRange);
-        if (c.status == 304) EXPECT_EQ(answer.Header("ETag"), etag);
+        if (c.status == 304) {
+            EXPECT_EQ(answer.Header("ETag"), etag);
+        }
     }
 }
 
