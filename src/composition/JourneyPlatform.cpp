@@ -5,6 +5,7 @@
 #include "backend/WebAPI.h"
 #include "journey/JourneyCommand.h"
 #include "journey/PlatformJourneyDevice.h"
+#include "platform/audio/VirtualAudioOutput.h"
 #include "progression/LevelData.h"
 #include "progression/LevelSession.h"
 
@@ -43,6 +44,8 @@ JourneyPlatform::JourneyPlatform(Engine& engine, HeadlessPlatform::Options optio
 }
 
 int JourneyPlatform::Run() {
+    // No sound card plays here: the narration and every clip still move on in the journey's time.
+    VirtualAudioOutput::Open();
     PlatformJourneyDevice<HeadlessPlatform> device(_platform);
     return PlayJourneyFile(device, _script, {&OpenLevel, &CheckInventory});
 }

@@ -141,10 +141,8 @@ void BookPageUI::Read() {
 }
 
 void BookPageUI::Pause() {
-    if (synchronizer)
-        synchronizer->Stop();
-    else
-        Finish();
+    // A pause is no finish: a page without narration has nothing to stop.
+    if (synchronizer) synchronizer->Stop();
 }
 
 void BookPageUI::Finish() {

@@ -93,7 +93,7 @@ Task CoverLoader::Run(Load load) {
         request.followRedirects = true;
         HttpClient::Main().Send(std::move(request),
                                 [answer](HttpResponse response) { *answer = std::move(response); });
-        co_await WaitUntil{[answer] { return answer->has_value(); }};
+        co_await WaitUntil{[arrived = answer.get()] { return arrived->has_value(); }};
         const HttpResponse& response = **answer;
         if (response.networkError || response.isHttpError())
             failure = response.error.empty() ? "HTTP " + std::to_string(response.status) : response.error;

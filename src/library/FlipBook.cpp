@@ -92,6 +92,21 @@ void FlipBook::SetCurrentPaper(int paper) {
     UpdatePages();
 }
 
+// Pages out of sight stay active (their loading goes on) but draw nothing and catch nothing.
+void FlipBook::Show(RectTransform* container, bool shown) {
+    if (!container) return;
+    if (auto* group = container->gameObject().GetComponent<CanvasGroup>()) {
+        group->SetAlpha(shown ? 1.0f : 0.0f);
+        group->SetBlocksRaycasts(shown);
+    }
+}
+
+bool FlipBook::IsShown(int sheet, bool front) const {
+    const RectTransform* container = Container(sheet, front);
+    const auto* group = container ? container->gameObject().GetComponent<CanvasGroup>() : nullptr;
+    return group && group->alpha() > 0;
+}
+
 void FlipBook::UpdatePages() {
     for (int s = 0; s < sheetCount(); ++s) {
         bool frontShown = s == _currentPaper, backShown = s == _currentPaper - 1;
@@ -100,8 +115,8 @@ void FlipBook::UpdatePages() {
             const int turning = _turn == PageCurl::Turn::Next ? _currentPaper : _currentPaper - 1;
             if (s == turning) frontShown = backShown = false;
         }
-        if (RectTransform* front = Container(s, true)) front->gameObject().SetActive(frontShown);
-        if (RectTransform* back = Container(s, false)) back->gameObject().SetActive(backShown);
+        Show(Container(s, true), frontShown);
+        Show(Container(s, false), backShown);
     }
 }
 
@@ -229,7 +244,28 @@ void FlipBook::DrawPolygon(GuiPainter& painter, const CurlPolygon& polygon, Rect
                           picture ? color : color * PAPER);
 }
 
+void FlipBook::DrawSpine(GuiPainter& painter) {
+    // The fold of the open book: a shade on either side of the spine, fading onto the pages.
+    const Rect right = FrameRect(_rightFrame);
+    const float spine = right.xMin(), width = right.width * 0.06f;
+    for (const float side : {-1.0f, 1.0f}) {
+        const Vector2 corners[4] = {{spine, right.yMin()},
+                                    {spine + side * width, right.yMin()},
+                                    {spine + side * width, right.yMax()},
+                                    {spine, right.yMax()}};
+        const float alphas[4] = {0.22f, 0, 0, 0.22f};
+        std::vector<Vertex> vertices;
+        for (int i = 0; i < 4; ++i)
+            vertices.push_back({painter.ToScreen(rectTransform().LocalToWorld(corners[i])),
+                                Color{SHADOW.r, SHADOW.g, SHADOW.b, alphas[i] * painter.alpha()},
+                                {}});
+        const int indices[6] = {0, 1, 2, 0, 2, 3};
+        painter.renderer().DrawGeometry(nullptr, vertices, indices);
+    }
+}
+
 void FlipBook::Draw(GuiPainter& painter) {
+    if (sheetCount() > 0 && _currentPaper > 0 && _currentPaper < sheetCount()) DrawSpine(painter);
     if (!_turning) return;
     const PageCurl::Shape shape = Curl().Compute(_turn, _corner);
     const bool next = _turn == PageCurl::Turn::Next;

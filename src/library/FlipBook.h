@@ -34,6 +34,8 @@ public:
     void AddSheet(RectTransform& front, RectTransform& back);
     int sheetCount() const { return static_cast<int>(_sheets.size()); }
     RectTransform* Container(int sheet, bool front) const;
+    // Whether that face lies in sight now.
+    bool IsShown(int sheet, bool front) const;
 
     int currentPaper() const { return _currentPaper; }
     // Shows paper c at once (no event); clamped to 0..sheet count.
@@ -80,6 +82,8 @@ private:
     void StartTurn(PageCurl::Turn turn, bool animated);
     void EndTurn(bool turned);
     void UpdatePages();
+    static void Show(RectTransform* container, bool shown);
+    void DrawSpine(GuiPainter& painter);
     void DrawPolygon(GuiPainter& painter, const CurlPolygon& polygon, RectTransform* page, Color color);
     Vector2 LocalPointer(const PointerEventData& eventData);
 

@@ -17,7 +17,7 @@ namespace Quillane {
 namespace {
 
 constexpr float ROW_WIDTH = 1200;
-constexpr Vector2 COVER_BOX{180, 240};
+constexpr Vector2 COVER_BOX{166, 216};
 
 LibraryBook& CreateTile(RectTransform& content, const QuillaneAPI::Book& book, int index, bool withProgress) {
     const float x =
@@ -26,22 +26,27 @@ LibraryBook& CreateTile(RectTransform& content, const QuillaneAPI::Book& book, i
                                               {LibraryCategory::TILE_WIDTH, 290});
     tile.SetAnchors({0, 0.5f}, {0, 0.5f});
     tile.SetAnchoredPosition({x, 0});
-    auto& shadow = tile.gameObject().AddComponent<Image>();
-    shadow.SetColor({0, 0, 0, 0}); // catches the tap over the whole tile
+    auto& catcher = tile.gameObject().AddComponent<Image>();
+    catcher.SetColor({0, 0, 0, 0}); // catches the tap over the whole tile
+    ShellUi::CreatePanel(tile, "Shadow", Palette::Hex(0x2F394F, 0.12f), {3, -4},
+                         {LibraryCategory::TILE_WIDTH, 290})
+        .SetRaycastTarget(false);
+    ShellUi::CreatePanel(tile, "Card", Palette::Hex(0xFFFFFF), {}, {LibraryCategory::TILE_WIDTH, 290})
+        .SetRaycastTarget(false);
     auto& view = tile.gameObject().AddComponent<LibraryBook>();
-    RawImage& cover = LibraryUi::CreateCover(tile, "Cover", {0, 20}, COVER_BOX);
+    RawImage& cover = LibraryUi::CreateCover(tile, "Cover", {0, 25}, COVER_BOX);
     cover.SetRaycastTarget(false);
     view.coverImage = cover;
     view.coverBox = COVER_BOX;
-    Image& mark = ShellUi::CreatePanel(tile, "ReadToMe", Palette::Raspberry, {70, 120}, {44, 44});
+    Image& mark = ShellUi::CreatePanel(tile, "ReadToMe", Palette::Raspberry, {68, 118}, {46, 46});
     mark.SetRaycastTarget(false);
-    ShellUi::CreateLabel(mark.rectTransform(), "Note", "♪", 30, Palette::Hex(0xFFFFFF), {}, {44, 44});
+    ShellUi::CreateLabel(mark.rectTransform(), "Listen", "🎧", 26, Palette::Hex(0xFFFFFF), {}, {46, 46});
     view.readToMeIcon = mark.gameObject();
     if (withProgress) {
-        RectTransform& bar = LibraryUi::CreateProgressBar(tile, {0, -130}, {170, 10});
+        RectTransform& bar = LibraryUi::CreateProgressBar(tile, {0, -128}, {160, 10}, Palette::Ink);
         view.progressBar = *bar.gameObject().GetComponent<LibraryBookReadProgress>();
     } else {
-        Text& name = ShellUi::CreateLabel(tile, "Title", book.title, 20, Palette::Ink, {0, -125}, {180, 30});
+        Text& name = ShellUi::CreateLabel(tile, "Title", book.title, 20, Palette::Ink, {0, -118}, {176, 30});
         name.SetBestFit(true, 14, 20);
     }
     view.SetBook(book);

@@ -135,7 +135,7 @@ Task LibraryManager::OpenBookTask() {
         co_await WaitWhile{[] { return SceneManager::GetSceneByName(SceneLabel::LibraryReader) != nullptr; }};
     }
     const auto load = SceneManager::LoadSceneAsync(SceneLabel::LibraryReader, LoadSceneMode::Additive);
-    co_await WaitUntil{[load] { return load->isDone(); }};
+    co_await WaitUntil{[loading = load.get()] { return loading->isDone(); }};
     if (Scene* reader = SceneManager::GetSceneByName(SceneLabel::LibraryReader))
         SceneManager::SetActiveScene(*reader);
 }

@@ -49,7 +49,7 @@ void BuildSheet(RectTransform& canvas, LibraryReader& reader) {
         LibraryUi::CreateText(sheet, "Age", "", 24, Palette::Violet, {x - 160, -60}, {300, 34}, true);
     reader.level =
         LibraryUi::CreateText(sheet, "Level", "", 24, Palette::Violet, {x + 150, -60}, {320, 34}, true);
-    RectTransform& bar = LibraryUi::CreateProgressBar(sheet, {x, -140}, {width, 22});
+    RectTransform& bar = LibraryUi::CreateProgressBar(sheet, {x, -140}, {width, 22}, Palette::Ink);
     reader.bookReadProgress = *bar.gameObject().GetComponent<LibraryBookReadProgress>();
 
     Button& read =
@@ -68,9 +68,9 @@ void BuildSheet(RectTransform& canvas, LibraryReader& reader) {
 }
 
 FlipBook& BuildBook(RectTransform& view) {
-    RectTransform& panel = ShellUi::CreateRect(view, "BookPanel", {0, 20}, {1160, 680});
-    RectTransform& left = ShellUi::CreateRect(panel, "LeftPage", {-290, 0}, {580, 680});
-    RectTransform& right = ShellUi::CreateRect(panel, "RightPage", {290, 0}, {580, 680});
+    RectTransform& panel = ShellUi::CreateRect(view, "BookPanel", {0, 0}, {1100, 620});
+    RectTransform& left = ShellUi::CreateRect(panel, "LeftPage", {-275, 0}, {550, 620});
+    RectTransform& right = ShellUi::CreateRect(panel, "RightPage", {275, 0}, {550, 620});
     RectTransform& overlay = ShellUi::CreateFill(panel, "FlipBook");
     auto& book = overlay.gameObject().AddComponent<FlipBook>();
     book.SetFrames(left, right);
@@ -87,7 +87,7 @@ void BuildControls(RectTransform& view, LibraryBookViewer& viewer, LibraryReader
     Button& close =
         ShellUi::CreateButton(fading, "CloseButton", "Fermer", Palette::Sky, {-540, 360}, {180, 64});
     close.onClick.Subscribe([&reader] { reader.ReadBook(false); });
-    RectTransform& bar = LibraryUi::CreateProgressBar(fading, {0, -372}, {520, 14});
+    RectTransform& bar = LibraryUi::CreateProgressBar(fading, {0, -372}, {460, 14}, Palette::Cream);
     viewer.bookReadProgress = *bar.gameObject().GetComponent<LibraryBookReadProgress>();
     Button& next =
         ShellUi::CreateButton(fading, "NextButton", "J’ai fini !", Palette::Orange, {520, -360}, {220, 64});
@@ -100,6 +100,7 @@ void BuildControls(RectTransform& view, LibraryBookViewer& viewer, LibraryReader
     auto& toggle = play.gameObject().AddComponent<Toggle>();
     buttons.PlayButton = toggle;
     buttons.playLabel = *play.gameObject().GetComponentInChildren<Text>();
+    buttons.playLabel->SetBestFit(true, 18, 28);
     buttons.SetNarrated(LibraryManager::Instance() && LibraryManager::Instance()->selectedBook.readToMe());
     read.controls = buttons;
 }

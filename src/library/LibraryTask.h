@@ -24,8 +24,10 @@ public:
     // The value once done without failure.
     const T& result() const { return *_state->value; }
 
+    // For `co_await task.Wait()` on a task held by the waiting coroutine (a named local): the wait
+    // keeps no share of the task (GCC 12 may destroy a co_await temporary's captures twice).
     WaitUntil Wait() const {
-        return WaitUntil{[state = _state] { return state->done; }};
+        return WaitUntil{[state = _state.get()] { return state->done; }};
     }
     // Called once done (at once when already done).
     void Then(std::function<void(const LibraryTask&)> callback) const {

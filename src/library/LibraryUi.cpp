@@ -55,7 +55,7 @@ RectTransform& MakeScrolling(RectTransform& viewport, Vector2 contentSize, bool 
     return content;
 }
 
-RectTransform& CreateProgressBar(Transform& parent, Vector2 position, Vector2 size) {
+RectTransform& CreateProgressBar(Transform& parent, Vector2 position, Vector2 size, Color textColor) {
     Image& track = ShellUi::CreatePanel(parent, "ProgressBar", Palette::Hex(0xE4DCCB), position, size);
     auto& bar = track.rectTransform();
     Image& fill =
@@ -67,7 +67,7 @@ RectTransform& CreateProgressBar(Transform& parent, Vector2 position, Vector2 si
     auto& progress = bar.gameObject().AddComponent<LibraryBookReadProgress>();
     progress.progressBarFill = fillRect;
     progress.progressText =
-        CreateText(bar, "ProgressText", "", 22, Palette::Ink, {0, size.y / 2 + 18}, {size.x, 32}, true);
+        CreateText(bar, "ProgressText", "", 22, textColor, {0, size.y / 2 + 18}, {size.x, 32}, true);
     progress.progressText->SetAlignment(TextAnchor::MiddleCenter);
     return bar;
 }

@@ -27,7 +27,7 @@ Text& CreateText(Transform& parent, std::string name, std::string text, float si
 // anchored at the viewport's left middle (horizontal) or top centre (vertical).
 RectTransform& MakeScrolling(RectTransform& viewport, Vector2 contentSize, bool horizontal);
 // A bar with a fill (its first child) growing from the left, and a text over it.
-RectTransform& CreateProgressBar(Transform& parent, Vector2 position, Vector2 size);
+RectTransform& CreateProgressBar(Transform& parent, Vector2 position, Vector2 size, Color textColor);
 
 } // namespace LibraryUi
 } // namespace Quillane

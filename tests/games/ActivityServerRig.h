@@ -1,6 +1,7 @@
 #pragma once
 
 #include "BackendRig.h"
+#include "ChildSignIn.h"
 #include "ServerProcess.h"
 
 #include "InventoryRewardPresenter.h"
@@ -40,33 +41,8 @@ public:
         Resources::SetRoot(QUILLANE_TEST_CONTENT_DIR);
         AudioClip::RegisterResourceLoader(); // as the game's composition does
         LevelData::ResetCache();
-        constexpr const char* password = "Secret123!";
-        if (server.Admin({"create-account", email, "--validated"}, std::string(password) + "\n") != 0) {
-            ADD_FAILURE() << "account not created";
-            return;
-        }
-        auto login = WebAPI::Instance().Login(email, password, "", std::nullopt);
-        login->SubscribeOnce([&](auto& r) {
-            if (r.GetIsNetworkError() || r.GetIsHttpError()) return;
-            rig.account().StartSession(r.ResultOrDefault().id, email, password, "", r.ResultOrDefault());
-        });
-        if (!rig.PumpUntilIdle() || !rig.account().HasSession) {
-            ADD_FAILURE() << "no account session";
-            return;
-        }
-        auto create =
-            WebAPI::Instance().CreateProfile(email, password, Account::ConnectionKey(), "Léa", 5, 0, 2);
-        create->SubscribeOnce([&](auto& r) {
-            if (r.GetIsNetworkError() || r.GetIsHttpError()) return;
-            child = Profile::Create(r.ResultOrDefault().id, "Léa", 5);
-            rig.account().AddProfile(child);
-        });
-        if (!rig.PumpUntilIdle() || !child) {
-            ADD_FAILURE() << "no child profile";
-            return;
-        }
-        rig.account().SetCurrentProfile(child, false);
-        rig.PumpUntilIdle();
+        child = Testing::SignInChild(rig, server, email);
+        if (!child) return;
         for (auto name : {SceneLabel::Skate, SceneLabel::Loading})
             SceneManager::RegisterScene(std::string(name), [](Scene&) {});
         Loading::sceneToLoad.clear();

@@ -1,4 +1,5 @@
 #include "library/FlipBook.h"
+#include "LibraryScreenshot.h"
 #include "TestPdf.h"
 #include "library/FlipBookPage.h"
 #include "platform/core/Engine.h"
@@ -76,18 +77,12 @@ protected:
         std::vector<std::string> names;
         for (int s = 0; s < book->sheetCount(); ++s)
             for (bool front : {true, false})
-                if (book->Container(s, front)->gameObject().activeSelf())
-                    names.push_back(book->Container(s, front)->gameObject().name());
+                if (book->IsShown(s, front)) names.push_back(book->Container(s, front)->gameObject().name());
         std::sort(names.begin(), names.end());
         return names;
     }
 
-    void Shoot(const std::string& name) {
-        const std::filesystem::path out =
-            std::filesystem::path(QUILLANE_TEST_BINARY_DIR) / "screenshots" / name;
-        std::filesystem::create_directories(out.parent_path());
-        EXPECT_TRUE(platform.Screenshot(out));
-    }
+    void Shoot(const std::string& name) { Testing::SaveLibraryScreenshot(platform, name); }
 
     Engine engine;
     HeadlessPlatform platform;
