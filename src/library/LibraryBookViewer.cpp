@@ -41,10 +41,11 @@ void LibraryBookViewer::OnDestroy() {
     Application::pauseChanged().Unsubscribe(_pause);
     Application::quitting().Unsubscribe(_quit);
     if (!_isLoaded) return;
-    // Leaving the reader: the tiles and the ongoing row learn where the book was left.
+    // Leaving the reader: the tiles and the ongoing row learn where the book was left, also when the
+    // last spread was not shown long enough to count (the pages reported before still stand).
     const std::uint32_t bookId = _book.id;
     const std::int32_t pageCount = _book.numberOfPages;
-    IncrementPagesRead([bookId, pageCount](int last) {
+    const auto relay = [bookId, pageCount](int last) {
         LibraryManager* manager = LibraryManager::Instance();
         if (!manager) return;
         manager->OnLastPageChange.Invoke(bookId, last);
@@ -52,7 +53,11 @@ void LibraryBookViewer::OnDestroy() {
             manager->AddToOngoing(bookId);
         else
             manager->RemoveFromOngoing(bookId);
-    });
+    };
+    if (isAutoReading || pagesReadTimer >= pageReadDuration)
+        IncrementPagesRead(relay);
+    else if (lastReadPageNumber > 0)
+        relay(lastReadPageNumber);
 }
 
 Task LibraryBookViewer::LoadBook() {

@@ -32,8 +32,9 @@ void LibraryReader::Start() {
         });
     if (cover2Image) manager->SetImgFromUrl(*cover2Image, book.cover.url);
     SetText(title, book.title);
-    SetText(author, book.authors.empty() ? std::string() : book.authors.front().Name());
-    SetText(illustrator, book.illustrators.empty() ? std::string() : book.illustrators.front().Name());
+    SetText(author, book.authors.empty() ? std::string() : "Texte : " + book.authors.front().Name());
+    SetText(illustrator, book.illustrators.empty() ? std::string()
+                                                   : "Illustrations : " + book.illustrators.front().Name());
     SetText(description, book.description);
     SetText(age, book.age.Ages());
     SetText(level, book.readingLevel.name);

@@ -63,7 +63,8 @@ void BuildSheet(RectTransform& canvas, LibraryReader& reader) {
         .SetRaycastTarget(false);
     heart.gameObject().AddComponent<Button>().onClick.Subscribe([&fav] { fav.Toggle(); });
     reader.favButton = fav;
-    Button& back = ShellUi::CreateButton(sheet, "BackButton", "Retour", Palette::Sky, {-520, 330}, {200, 80});
+    Button& back =
+        ShellUi::CreateButton(sheet, "BackButton", "Aux livres", Palette::Sky, {-500, 330}, {240, 80});
     back.onClick.Subscribe([] { LibraryReader::ReturnToList(); });
 }
 

@@ -1,7 +1,8 @@
 // The journeys of tests/journeys: each plays in the game binary, headless, from its first scene,
 // against the real quillane-server started for it (--dev, so a new account is valid at once) on a
 // loopback port of its own, with a fresh database and a fresh settings folder, and the built content
-// (or, for a journey with a folder server-content/<journey>/, that method). Screenshots go to
+// (or, for a journey with a folder server-content/<journey>/, that method), and the library's books
+// the build made imported with the server's admin command. Screenshots go to
 // <build>/screenshots/journeys/<journey>/.
 
 #include "ServerProcess.h"
@@ -76,9 +77,15 @@ TEST_P(Journey, PlaysToItsEnd) {
     const std::string content = fs::is_directory(method) ? method.string() : QUILLANE_TEST_CONTENT_DIR;
     ServerProcess server(ServerProcess::Options{.dev = true, .extraArguments = {"--content", content}});
     TemporaryDirectory data;
+    std::error_code ignored;
+    std::vector<std::string> books = {"add-book"};
+    const fs::path built = fs::path(QUILLANE_TEST_BINARY_DIR) / "books";
+    for (const auto& entry : fs::directory_iterator(built, ignored))
+        if (fs::exists(entry.path() / "book.json")) books.push_back(entry.path().string());
+    std::sort(books.begin() + 1, books.end());
+    if (books.size() > 1) ASSERT_EQ(server.Admin(books, ""), 0) << "the library's books were not imported";
     const fs::path screenshots =
         fs::path(QUILLANE_TEST_BINARY_DIR) / "screenshots" / "journeys" / journey.stem();
-    std::error_code ignored;
     fs::remove_all(screenshots, ignored); // only this run's pictures
     setenv("QUILLANE_JOURNEY_SCREENSHOTS", screenshots.c_str(), 1);
     // The gallery is the run's own: a journey never writes into the user's Pictures folder.
