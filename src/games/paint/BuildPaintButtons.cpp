@@ -63,7 +63,7 @@ ScreenshotButton& BuildPaintButtons(Scene& scene, SceneArt& art, DrawLine& page,
     screenshot.image = AddSprite(Child("Image", snapshot.transform(), {0, 0.2f, 0}), Sprite{},
                                  PaintSortingOrders::Snapshot + 2);
     GameObject& splash = GameObject::Create("WhiteSplash", scene);
-    screenshot.WhiteSplash = AddSprite(splash, art.Get(layout.splash, 40), PaintSortingOrders::Snapshot + 3);
+    screenshot.WhiteSplash = AddSprite(splash, art.Get(layout.splash, 24), PaintSortingOrders::Snapshot + 3);
     return screenshot;
 }
 

@@ -16,6 +16,8 @@
 #include "progression/LevelData.h"
 #include "progression/PaintData.h"
 
+#include <algorithm>
+
 namespace Quillane {
 
 namespace {
@@ -60,7 +62,13 @@ void DrawLine::ExtendStroke(Vector2 screen) {
     const Vector3 point{world.x, world.y, 0};
     // A finger resting still adds nothing: the same point twice would only fold the line on itself.
     if (!_points.empty() && _points.back() == point) return;
-    _points.push_back(point);
+    // Points closer than half the width only pile up round joints over the same pixels: the
+    // last point follows the finger until it is that far from the one before, then stays.
+    const std::size_t n = _points.size();
+    if (n >= 2 && Vector3::Distance(_points[n - 2], point) < std::max(MinimumSpacing, _lineWidth * 0.5f))
+        _points.back() = point;
+    else
+        _points.push_back(point);
     if (_points.size() >= 2) {
         // One drawing per stroke, given every point again, rather than a new drawing each frame: the
         // same line on screen, without thousands of objects for one long stroke.

@@ -28,6 +28,7 @@ public:
     static constexpr float _mediumBrushWidth = 0.3f;
     static constexpr float _littleBrushWidth = 0.1f;
     static constexpr float _eraserWidth = 1.7f;
+    static constexpr float MinimumSpacing = 0.02f; // page units between two kept points of a stroke
     static constexpr float _bigBrushSparkleSize = 0.4f;
     static constexpr float _littleBrushSparkleSize = 0.1f;
     // The seven inks in button order: green, yellow, orange, red, pink, purple, blue.

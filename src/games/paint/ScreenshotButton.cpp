@@ -15,6 +15,11 @@ namespace Quillane {
 
 namespace {
 
+// A transparent picture still costs its fill every frame: it is switched off while unseen.
+void Show(SpriteRenderer* sprite, bool shown) {
+    if (sprite) sprite->gameObject().SetActive(shown);
+}
+
 void SetAlpha(SpriteRenderer* sprite, float alpha) {
     if (!sprite) return;
     Color color = sprite->color();
@@ -41,7 +46,9 @@ void ScreenshotButton::Start() {
         if (!parts[k]) continue;
         _restScales[k] = parts[k]->transform().localScale();
         SetAlpha(parts[k], 0);
+        Show(parts[k], false);
     }
+    Show(WhiteSplash.get(), false);
 }
 
 void ScreenshotButton::OnClick() {
@@ -76,13 +83,18 @@ Task ScreenshotButton::Snapshot() {
     const std::array<SpriteRenderer*, 3> parts{imageBackGround.get(), polaroideFrame.get(), image.get()};
     const std::array<Color, 3> tints{Color{0.18f, 0.22f, 0.3f, 1}, Color::White, Color::White};
     const std::array<Vector3, 3>& rest = _restScales;
-    for (std::size_t k = 0; k < parts.size(); ++k)
-        if (parts[k]) parts[k]->SetColor(tints[k]);
+    for (std::size_t k = 0; k < parts.size(); ++k) {
+        if (!parts[k]) continue;
+        parts[k]->SetColor(tints[k]);
+        Show(parts[k], true);
+    }
+    Show(WhiteSplash.get(), true);
     // The flash fades while the polaroid doubles and turns; it shrinks back towards its resting size
     // all along, so it pops up and settles.
     float shrink = 1;
     for (float t = 0; t < _turnSeconds + 1; t += Time::deltaTime()) {
         SetAlpha(WhiteSplash.get(), std::max(0.0f, 1 - t / _flashSeconds));
+        if (t > _flashSeconds) Show(WhiteSplash.get(), false);
         const float turn = std::min(1.0f, t / _turnSeconds);
         if ((1 + turn) * shrink > 1) shrink *= 1 - Time::deltaTime() * (timeDelay + 0.2f);
         const float scale = std::max(1.0f, (1 + turn) * shrink);
@@ -94,11 +106,13 @@ Task ScreenshotButton::Snapshot() {
         co_await WaitFrames{1};
     }
     SetAlpha(WhiteSplash.get(), 0);
+    Show(WhiteSplash.get(), false);
     for (std::size_t k = 0; k < parts.size(); ++k) {
         if (!parts[k]) continue;
         parts[k]->transform().SetLocalScale(rest[k]);
         parts[k]->transform().SetLocalRotation(0);
         SetAlpha(parts[k], 0);
+        Show(parts[k], false);
     }
 }
 

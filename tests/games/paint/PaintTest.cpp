@@ -200,11 +200,14 @@ TEST_F(PaintTest, TheCameraSavesTheScreenAsTheChildsDrawingOrSaysWhyNot) {
     EXPECT_EQ(saved.width(), 1280);
     EXPECT_EQ(saved.height(), 800);
     // The polaroid shows the picture, then fades.
+    const auto polaroid = [&] {
+        return camera.image->gameObject().activeSelf() && camera.image->color().a > 0.9f;
+    };
     platform->Step();
-    EXPECT_GT(GameObject::Find("Image")->GetComponent<SpriteRenderer>()->color().a, 0.9f);
+    EXPECT_TRUE(polaroid());
     Shoot("paint-snapshot");
     ActivityPlayer(*platform).StepUntil([] { return false; }, 2.2);
-    EXPECT_EQ(GameObject::Find("Image")->GetComponent<SpriteRenderer>()->color().a, 0);
+    EXPECT_FALSE(polaroid()) << "gone after its two seconds";
 
     // No current profile; then a Pictures folder that cannot hold an album.
     account->profile = false;
@@ -220,7 +223,7 @@ TEST_F(PaintTest, TheCameraSavesTheScreenAsTheChildsDrawingOrSaysWhyNot) {
     EXPECT_FALSE(camera.lastSave().saved);
     EXPECT_FALSE(camera.lastSave().error.empty());
     platform->Step();
-    EXPECT_EQ(GameObject::Find("Image")->GetComponent<SpriteRenderer>()->color().a, 0) << "no polaroid";
+    EXPECT_FALSE(polaroid()) << "no polaroid";
     EXPECT_EQ(Album().size(), 2u);
 }
 
