@@ -39,6 +39,12 @@ void CoverLoader::Awake() {
     if (error) Log::Error("The covers folder {} cannot be made: {}", _cachePath.string(), error.message());
 }
 
+void CoverLoader::OnDestroy() {
+    ClearCoversLoadingQueue();
+    CleanupCoversCache(false);
+    ClearRuntimeCache();
+}
+
 void CoverLoader::SetImgFromUrl(RawImage& image, const std::string& url, Callback callback) {
     if (url.empty()) return;
     LoadingIndicator::Place(image.rectTransform());

@@ -44,6 +44,9 @@ public:
 
 protected:
     void Awake() override;
+    // Closing (with the library home): the queue dropped, the covers not asked for this visit deleted
+    // from the disk, the memory cache let go.
+    void OnDestroy() override;
 
 private:
     struct Load {

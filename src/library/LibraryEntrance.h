@@ -7,7 +7,7 @@ namespace Quillane {
 class Button;
 class Transform;
 
-// The button that opens the library home, for the screens that lead to it.
+// The button that opens the library home, for the screens that lead to it (shown to a signed-in family).
 Button& BuildLibraryEntrance(Transform& parent, Vector2 position);
 
 } // namespace Quillane

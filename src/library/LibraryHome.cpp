@@ -23,12 +23,8 @@ void LibraryHome::Start() {
 }
 
 void LibraryHome::OnDestroy() {
-    LibraryManager* manager = LibraryManager::Instance();
-    if (!manager) return;
-    manager->OnDataUpdated.Unsubscribe(_updated);
-    manager->covers().ClearCoversLoadingQueue();
-    manager->covers().CleanupCoversCache(false);
-    manager->covers().ClearRuntimeCache();
+    // The covers' caches are cleaned by the CoverLoader, which closes with the home.
+    if (LibraryManager* manager = LibraryManager::Instance()) manager->OnDataUpdated.Unsubscribe(_updated);
 }
 
 void LibraryHome::Layout() {

@@ -11,7 +11,7 @@ class RectTransform;
 
 // The library home's page: asks the manager for the data, fades in once it is loaded, stacks its
 // sections (the featured book, the personal rows that have books, the theme rows) down a page that
-// scrolls, and cleans the cover caches when it closes.
+// scrolls.
 class LibraryHome : public Component {
 public:
     Ref<RectTransform> libView; // the scrolling page's content

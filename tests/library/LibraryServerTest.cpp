@@ -15,7 +15,12 @@
 #include "platform/gui/RectTransform.h"
 #include "platform/gui/Text.h"
 
+#include "platform/io/SettingsStore.h"
+
 #include <gtest/gtest.h>
+
+#include <fstream>
+#include <set>
 
 namespace Quillane {
 namespace {
@@ -110,6 +115,51 @@ TEST_F(LibraryServerTest, TheHomeShowsTheFeaturedBookAndItsRowsWithCoversOnScree
     rig.Shoot("library_home.png");
     // Covers kept on disk are the ones asked for this visit.
     EXPECT_FALSE(manager->covers().coversCacheWhitelist().empty());
+}
+
+TEST_F(LibraryServerTest, CoversAreKeptOnDiskForTheNextVisitAndOnlyThoseAskedForStay) {
+    ASSERT_TRUE(rig.ready());
+    const auto coversShown = [&](LibraryManager* manager) {
+        return rig.PumpUntil([&] {
+            return manager->covers().queueLength() == 0 &&
+                   manager->covers().coversCacheWhitelist().size() >= 2 &&
+                   GameObject::FindObjectOfType<LibraryBook>()->coverImage->texture();
+        });
+    };
+    LibraryManager* manager = rig.OpenHome();
+    ASSERT_NE(manager, nullptr);
+    ASSERT_TRUE(coversShown(manager));
+    const std::filesystem::path folder = manager->covers().coversCachePath();
+    const auto files = [&] {
+        std::set<std::string> names;
+        for (const auto& entry : std::filesystem::directory_iterator(folder))
+            names.insert(entry.path().filename());
+        return names;
+    };
+    const std::set<std::string> kept = files();
+    EXPECT_EQ(kept.size(), 2u);
+    for (const std::string& name : kept)
+        EXPECT_EQ(name.size(), 32u); // the URL's MD5, in hex
+    std::ofstream(folder / "0123456789ABCDEF0123456789ABCDEF") << "a cover of an earlier visit";
+
+    // Closing the home keeps the covers asked for; the next visit reads them from the disk.
+    SceneManager::LoadScene(SceneLabel::Skate);
+    rig.Frames(2);
+    EXPECT_EQ(files(), kept);
+    manager = rig.OpenHome();
+    ASSERT_TRUE(coversShown(manager));
+    EXPECT_EQ(manager->covers().downloadCount(), 0);
+
+    // Without the disk cache nothing is written nor kept: closing the home empties the folder.
+    SettingsStore::Main().SetInt(CoverLoader::DISABLE_CACHE, 1);
+    SceneManager::LoadScene(SceneLabel::Skate);
+    rig.Frames(2);
+    manager = rig.OpenHome();
+    ASSERT_TRUE(rig.PumpUntil(
+        [&] { return manager->covers().downloadCount() >= 2 && manager->covers().queueLength() == 0; }));
+    SceneManager::LoadScene(SceneLabel::Skate);
+    rig.Frames(2);
+    EXPECT_TRUE(files().empty());
 }
 
 TEST_F(LibraryServerTest, AFivePageBookHasSixPagesOnThreeSheetsAndEndsOnPageFiveAlone) {
