@@ -1,5 +1,6 @@
 #include "library/FinishedBook.h"
 
+#include "library/LibraryUi.h"
 #include "platform/core/GameObject.h"
 #include "platform/gui/RawImage.h"
 #include "platform/gui/Text.h"
@@ -24,7 +25,9 @@ void FinishedBook::OnClickFinished() {
 }
 
 void FinishedBook::SetCover(const Texture& texture) {
-    if (coverImage) coverImage->SetTexture(texture);
+    if (!coverImage) return;
+    coverImage->SetTexture(texture);
+    LibraryUi::FitCover(*coverImage, COVER_BOX, texture);
 }
 
 } // namespace Quillane

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/core/Component.h"
+#include "platform/core/Math.h"
 #include "platform/core/Ref.h"
 
 namespace Quillane {
@@ -20,6 +21,7 @@ public:
     Ref<Text> stampImage;
     Ref<GameObject> nextButton;
     static constexpr const char* STAMPS[] = {"Bravo !", "Super lecteur !", "Livre fini !"};
+    static constexpr Vector2 COVER_BOX{260, 300};
 
 protected:
     void Start() override;

@@ -5,6 +5,7 @@
 #include "library/FinishedBook.h"
 #include "library/LibraryBookReadProgress.h"
 #include "library/LibraryManager.h"
+#include "library/LibraryUi.h"
 #include "library/ReadManager.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/SceneManager.h"
@@ -26,11 +27,16 @@ void LibraryReader::Start() {
     if (!manager) return;
     manager->covers().ResetCoversLoadingQueue();
     const QuillaneAPI::Book& book = manager->selectedBook;
+    // Each cover keeps its proportions in its box; the end page gets the first.
     if (coverImage)
-        manager->SetImgFromUrl(*coverImage, book.cover.url, [this](const Texture& texture) {
+        manager->SetImgFromUrl(*coverImage, book.cover.url, [this, box = coverBox](const Texture& texture) {
+            if (coverImage) LibraryUi::FitCover(*coverImage, box, texture);
             if (finishedBook) finishedBook->SetCover(texture);
         });
-    if (cover2Image) manager->SetImgFromUrl(*cover2Image, book.cover.url);
+    if (cover2Image)
+        manager->SetImgFromUrl(*cover2Image, book.cover.url, [this, box = coverBox](const Texture& texture) {
+            if (cover2Image) LibraryUi::FitCover(*cover2Image, box, texture);
+        });
     SetText(title, book.title);
     SetText(author, book.authors.empty() ? std::string() : "Texte : " + book.authors.front().Name());
     SetText(illustrator, book.illustrators.empty() ? std::string()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/core/Component.h"
+#include "platform/core/Math.h"
 #include "platform/core/Ref.h"
 
 namespace Quillane {
@@ -28,6 +29,7 @@ public:
     Ref<GameObject> sheetPage;
     Ref<FinishedBook> finishedBook;
     Ref<FavButton> favButton;
+    Vector2 coverBox{380, 500};
 
 protected:
     void Start() override;

@@ -9,6 +9,7 @@
 #include "library/LibraryBookControls.h"
 #include "library/LibraryBookReadProgress.h"
 #include "library/LibraryBookViewer.h"
+#include "library/LibraryCategory.h"
 #include "library/LibraryManager.h"
 #include "library/LibraryReader.h"
 #include "library/LibraryUi.h"
@@ -37,6 +38,7 @@ void BuildSheet(RectTransform& canvas, LibraryReader& reader) {
     reader.sheetPage = sheet.gameObject();
     RawImage& cover = LibraryUi::CreateCover(sheet, "Cover", {-330, 10}, COVER_BOX);
     reader.coverImage = cover;
+    reader.coverBox = COVER_BOX;
     const float x = 230, width = 620;
     reader.title = LibraryUi::CreateText(sheet, "Title", "", 46, Palette::Ink, {x, 270}, {width, 70}, true);
     reader.author = LibraryUi::CreateText(sheet, "Author", "", 26, Palette::Night, {x, 205}, {width, 36});
@@ -114,24 +116,28 @@ void BuildLoading(RectTransform& view, LibraryBookViewer& viewer) {
     viewer.Loading = loading.gameObject();
 }
 
-void BuildEndPage(RectTransform& view, LibraryBookViewer& viewer, LibraryReader& reader) {
+void BuildEndPage(RectTransform& view, LibraryBookViewer& viewer, LibraryReader& reader, BookManager& books) {
     RectTransform& end = ShellUi::CreateFill(view, "EndPage");
     ShellUi::CreateShade(end, "Paper", Palette::Cream);
     auto& finished = end.gameObject().AddComponent<FinishedBook>();
-    finished.coverImage = LibraryUi::CreateCover(end, "Cover", {-340, 60}, {300, 400});
-    ShellUi::CreateLabel(end, "Title", "Tu as lu tout le livre !", 44, Palette::Ink, {200, 250}, {700, 70})
+    finished.coverImage = LibraryUi::CreateCover(end, "Cover", {-340, 130}, FinishedBook::COVER_BOX);
+    ShellUi::CreateLabel(end, "Title", "Tu as lu tout le livre !", 44, Palette::Ink, {200, 300}, {700, 70})
         .SetBold(true);
-    Text& stamp = ShellUi::CreateLabel(end, "Stamp", "", 60, Palette::Raspberry, {-340, 60}, {340, 120});
+    Text& stamp = ShellUi::CreateLabel(end, "Stamp", "", 56, Palette::Raspberry, {-340, 130}, {340, 120});
     stamp.SetBold(true);
     finished.stampImage = stamp;
     Button& stampButton =
-        ShellUi::CreateButton(end, "StampButton", "Tamponner", Palette::Violet, {200, 120}, {320, 96});
+        ShellUi::CreateButton(end, "StampButton", "Tamponner", Palette::Violet, {200, 190}, {320, 90});
     stampButton.onClick.Subscribe([&finished] { finished.OnClickFinished(); });
     Button& back = ShellUi::CreateButton(end, "LibraryButton", "Retour à la bibliothèque", Palette::Leaf,
-                                         {200, -10}, {520, 96});
+                                         {200, 70}, {520, 90});
     back.onClick.Subscribe([] { LibraryReader::ReturnToList(); });
     finished.nextButton = back.gameObject();
-    ShellUi::CreateLabel(end, "Similar", "", 28, Palette::Night, {0, -250}, {1100, 80});
+    // The similar books, in a row whose tiles open them.
+    LibraryCategory& similar = LibraryCategory::Create(end, "SimilarBooks", &books.categoryData, false);
+    similar.createdByScript = true;
+    static_cast<RectTransform&>(similar.transform()).SetAnchoredPosition({0, -215});
+    books.OnSimilarBooks.Subscribe([&similar] { similar.Fill(); });
     reader.finishedBook = finished;
     viewer.endPage = end.gameObject();
     end.gameObject().SetActive(false);
@@ -143,7 +149,7 @@ void BuildLibraryReaderScene(Scene& scene) {
     RectTransform& canvas = ShellUi::CreateCanvas(scene, "ReaderCanvas", 10);
     GameObject& services = GameObject::Create("ReaderServices", scene);
     auto& read = services.AddComponent<ReadManager>();
-    services.AddComponent<BookManager>();
+    auto& books = services.AddComponent<BookManager>();
     auto& reader = canvas.gameObject().AddComponent<LibraryReader>();
     BuildSheet(canvas, reader);
 
@@ -153,7 +159,7 @@ void BuildLibraryReaderScene(Scene& scene) {
     viewer._flipBook = BuildBook(view);
     BuildControls(view, viewer, reader, read);
     BuildLoading(view, viewer);
-    BuildEndPage(view, viewer, reader);
+    BuildEndPage(view, viewer, reader, books);
     reader.contentPage = view.gameObject();
     view.gameObject().SetActive(false);
 }

@@ -180,6 +180,13 @@ TEST_F(LibraryServerTest, AFivePageBookHasSixPagesOnThreeSheetsAndEndsOnPageFive
     EXPECT_TRUE(viewer->nextButton->activeSelf());
     viewer->_flipBook->Next(); // the last spread
     EXPECT_EQ(viewer->_flipBook->currentPaper(), 3);
+    viewer->ShowEndPage();
+    rig.Frames(30);
+    EXPECT_TRUE(viewer->endPage->activeSelf());
+    rig.Shoot("library_end_page.png");
+    GameObject::FindObjectOfType<LibraryReader>()->ReadBook(false);
+    rig.Frames(10);
+    rig.Shoot("library_book_sheet.png");
 }
 
 TEST_F(LibraryServerTest, ASpreadShownThreeSecondsIsReportedAndTheBookReopensOnTheNextSpread) {
