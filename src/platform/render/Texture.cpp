@@ -87,16 +87,21 @@ const std::shared_ptr<SvgDocument> noDocument;
 
 } // namespace
 
+std::shared_ptr<Texture::Data> Texture::NewData(int width, int height) {
+    auto data = std::make_shared<Data>();
+    data->width = width;
+    data->height = height;
+    data->id = NextId();
+    return data;
+}
+
 Texture Texture::FromPixels(int width, int height, std::vector<std::uint8_t> rgba) {
     if (width <= 0 || height <= 0 || rgba.size() != static_cast<std::size_t>(width) * height * 4) {
         Log::Error("Texture: {}x{} pixels need {} bytes, got {}", width, height,
                    static_cast<long long>(width) * height * 4, rgba.size());
         return {};
     }
-    auto data = std::make_shared<Data>();
-    data->width = width;
-    data->height = height;
-    data->id = NextId();
+    auto data = NewData(width, height);
     data->pixels = std::move(rgba);
     return Texture(std::move(data));
 }
@@ -168,10 +173,7 @@ Texture Texture::Lazy(int width, int height, std::function<std::vector<std::uint
         Log::Error("Texture: lazy texture of {}x{} pixels", width, height);
         return {};
     }
-    auto data = std::make_shared<Data>();
-    data->width = width;
-    data->height = height;
-    data->id = NextId();
+    auto data = NewData(width, height);
     data->make = std::move(make);
     return Texture(std::move(data));
 }
@@ -219,11 +221,8 @@ Texture Texture::CreateRenderTarget(int width, int height) {
         Log::Error("Texture: render target of {}x{} pixels", width, height);
         return {};
     }
-    auto data = std::make_shared<Data>();
-    data->width = width;
-    data->height = height;
+    auto data = NewData(width, height);
     data->renderTarget = true;
-    data->id = NextId();
     return Texture(std::move(data));
 }
 

@@ -78,6 +78,8 @@ public:
 private:
     struct Data;
     struct Delivery;
+    // A new image of that size with its own identity.
+    static std::shared_ptr<Data> NewData(int width, int height);
     explicit Texture(std::shared_ptr<Data> data) : _data(std::move(data)) {}
     std::shared_ptr<Data> _data;
 };

@@ -27,8 +27,6 @@ SdlPlatform::SdlPlatform(Engine& engine, Options options)
     // Typed text with a keyboard; where the keyboard is on screen (phones, tablets), starting text
     // input would show it over the game, so it is left to the field that takes focus.
     if (!SDL_HasScreenKeyboardSupport()) SDL_StartTextInput();
-    // Without a sound card the game still runs, silent (the failure is logged).
-    _audio.Open();
 }
 
 SdlPlatform::~SdlPlatform() {
@@ -71,6 +69,15 @@ double Seconds(std::uint64_t counter) {
 
 } // namespace
 
+void SdlPlatform::OpenSoundLate() {
+    // The sound card opens once the first frame is on screen (the splash needs none): opening it takes
+    // from nothing to a tenth of a second, depending on the sound server. Without one the game still
+    // runs, silent (the failure is logged).
+    if (_soundTried || (!_shown && ++_framesWithoutSound < FramesBeforeSound)) return;
+    _soundTried = true;
+    _audio.Open();
+}
+
 bool SdlPlatform::RunFrame() {
     if (_finished) return false;
     bool running = true;
@@ -91,6 +98,7 @@ bool SdlPlatform::RunFrame() {
                 Log::Info("First picture shown, {:.0f} ms after the platform started",
                           Seconds(SDL_GetPerformanceCounter() - _opened) * 1000);
             }
+            OpenSoundLate();
         }
         running = !_engine.quitRequested();
     }

@@ -15,8 +15,8 @@ union SDL_Event;
 namespace Quillane {
 
 // The desktop (and mobile) platform: a window, SDL's event pump feeding the engine's input and
-// application notifications, the sound card fed by the shared mixer, and the real clock stepping
-// the engine.
+// application notifications, the sound card fed by the shared mixer (opened once the first frame is
+// shown), and the real clock stepping the engine.
 class SdlPlatform final : public IPlatform {
 public:
     struct Options {
@@ -42,11 +42,13 @@ public:
     bool RunFrame();
     // Whether the last RunFrame showed its frame.
     bool shownLastFrame() const { return _shown; }
+    const AudioDevice& audio() const { return _audio; }
 
 private:
     SdlInput::Geometry Geometry() const;
     double ElapsedSeconds();
     bool Handle(const SDL_Event& event);
+    void OpenSoundLate();
 
     Engine& _engine;
     Options _options;
@@ -61,6 +63,9 @@ private:
     double _showSeconds = 0;
     bool _finished = false;
     bool _pictureShown = false;
+    static constexpr int FramesBeforeSound = 60; // at the latest, when no frame was shown
+    int _framesWithoutSound = 0;
+    bool _soundTried = false;
 };
 
 } // namespace Quillane

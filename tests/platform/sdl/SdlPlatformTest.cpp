@@ -327,6 +327,12 @@ INSTANTIATE_TEST_SUITE_P(Ways, RunEnd,
                                          EndCase{"SystemQuit", SDL_QUIT, 0}, EndCase{"GameQuit", 0, 0}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+TEST_F(SdlPlatformTest, TheSoundCardOpensOnceTheFirstFrameIsShown) {
+    EXPECT_FALSE(platform.audio().isOpen()) << "the first picture does not wait for it";
+    platform.RunFrame();
+    EXPECT_TRUE(platform.audio().isOpen());
+}
+
 TEST_F(SdlPlatformTest, ApplicationQuitEndsTheRun) {
     EXPECT_TRUE(platform.RunFrame());
     Application::Quit();
