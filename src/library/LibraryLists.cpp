@@ -12,10 +12,14 @@ void CategoriesListSO::ParseLibraryCategories(const QuillaneAPI::CategoriesList&
 
 LibraryTask<bool> FeaturedBookSO::Load() {
     LibraryTask<bool> loaded;
-    QuillaneLibraryAPI::GetFeaturedBook().Then([this, loaded](const QuillaneLibraryAPI::BookTask& task) {
+    const std::weak_ptr<FeaturedBookSO*> alive = _self;
+    QuillaneLibraryAPI::GetFeaturedBook().Then([alive, loaded](const QuillaneLibraryAPI::BookTask& task) {
+        const auto self = alive.lock();
+        if (!self) return loaded.Fail("the library was closed");
         if (task.failed()) return loaded.Fail(task.error());
-        book = task.result();
-        featuredCoverUrl = book.featureCover.url;
+        FeaturedBookSO& featured = **self;
+        featured.book = task.result();
+        featured.featuredCoverUrl = featured.book.featureCover.url;
         loaded.Complete(true);
     });
     return loaded;

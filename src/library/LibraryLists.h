@@ -3,6 +3,7 @@
 #include "library/LibraryTask.h"
 #include "wire/LibraryBodies.h"
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -23,11 +24,19 @@ struct CategoriesListSO {
 };
 
 struct FeaturedBookSO {
+    FeaturedBookSO() = default;
+    FeaturedBookSO(const FeaturedBookSO&) = delete; // its pending answer knows where it lives
+    FeaturedBookSO& operator=(const FeaturedBookSO&) = delete;
+
     std::string featuredCoverUrl;
     QuillaneAPI::Book book;
 
-    // Asks for the featured book and keeps it with its wide picture's address.
+    // Asks for the featured book and keeps it with its wide picture's address (an answer arriving
+    // after this record is gone is dropped).
     LibraryTask<bool> Load();
+
+private:
+    std::shared_ptr<FeaturedBookSO*> _self = std::make_shared<FeaturedBookSO*>(this);
 };
 
 } // namespace Quillane
