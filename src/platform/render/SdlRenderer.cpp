@@ -380,6 +380,25 @@ void SdlRenderer::RunCopy(const DrawList::Command& command, const Texture& textu
                           static_cast<SDL_RendererFlip>(command.flip));
 }
 
+bool SdlRenderer::CoveredAfter(const DrawList& list, std::size_t clear) {
+    // Only on the screen, whose size is known here.
+    if (SDL_GetRenderTarget(_renderer.get()) != nullptr) return false;
+    for (std::size_t i = clear + 1; i < list.size(); ++i) {
+        const DrawList::Command& next = list[i];
+        if (next.kind == DrawList::Kind::Clip && next.source.w < 0) continue;
+        if (next.kind != DrawList::Kind::Copy || next.color.a != 255) return false;
+        const GpuTextureCache::Upload upload = _textures.Get(list.texture(i));
+        if (!upload.opaque) return false;
+        // SDL's software renderer takes whole pixels from the left and top edges and the sizes.
+        const auto& d = next.destination;
+        const int left = static_cast<int>(d.x), top = static_cast<int>(d.y);
+        QueryScreenSize();
+        return left <= 0 && top <= 0 && left + static_cast<int>(d.w) >= _screenWidth &&
+               top + static_cast<int>(d.h) >= _screenHeight;
+    }
+    return false;
+}
+
 void SdlRenderer::Run(const DrawList& list, std::size_t from) {
     SDL_Renderer* renderer = _renderer.get();
     for (std::size_t i = from; i < list.size(); ++i) {
@@ -387,6 +406,7 @@ void SdlRenderer::Run(const DrawList& list, std::size_t from) {
         const auto& c = command.color;
         switch (command.kind) {
         case DrawList::Kind::Clear:
+            if (CoveredAfter(list, i)) break;
             SDL_SetRenderDrawColor(renderer, c.r, c.g, c.b, c.a);
             SDL_RenderClear(renderer);
             break;

@@ -83,6 +83,9 @@ private:
     void Flush();
     void Run(const DrawList& list, std::size_t from);
     void RunCopy(const DrawList::Command& command, const Texture& texture);
+    // Whether what follows the clear at `clear` covers the whole screen with an opaque copy, so the
+    // clear would be drawn over at once (a scene's background).
+    bool CoveredAfter(const DrawList& list, std::size_t clear);
     // What to draw for texture shown whole at dst: a raster of that size when it comes from SVG.
     Texture AtDrawnSize(const Texture& texture, const Rect& uv, const DrawList::FloatRect& dst);
     // Whether its pixels are there to draw (waiting for them when the renderer waits).

@@ -256,6 +256,18 @@ TEST_F(SdlRendererTest, PicturesWithinAPixelOfTheirSizeAreCopiedOnWholePixels) {
     }
 }
 
+TEST_F(SdlRendererTest, AClearCoveredByAnOpaqueBackgroundIsNotDrawnButOneLeftShowingIs) {
+    const Texture background = SolidTexture(64, 64, {0, 0, 255, 255});
+    for (const float shift : {0.0f, 1.0f}) {
+        r.BeginFrame();
+        r.Clear(Color::Red);
+        r.DrawTexture(background, Rect{shift, 0, 64, 64});
+        r.EndFrame();
+        EXPECT_EQ(At(32, 32), (Rgba{0, 0, 255, 255})) << shift;
+        EXPECT_EQ(At(0, 5), shift == 0 ? (Rgba{0, 0, 255, 255}) : (Rgba{255, 0, 0, 255})) << shift;
+    }
+}
+
 TEST_F(SdlRendererTest, OpaqueAndTranslucentPicturesKeepTheirColours) {
     // Opaque pictures are copied, the others blended, in the output's channel order: colours stay.
     r.Clear(Color{0, 0, 1, 1});
