@@ -44,6 +44,10 @@ server)
   grep -Eq "content: [1-9][0-9]* phoneme groups read from $prefix/share/quillane-server" "$work/server.log" ||
     fail "the installed records were not read: $(cat "$work/server.log")"
   grep -q "^/api/login.php$" "$work/routes.txt" || fail "no routes listed"
+  # The installed books import into the library.
+  "$prefix/bin/quillane-server" --config "$config" --db "$work/server.sqlite" --library "$work/library" \
+    admin add-book "$prefix"/share/quillane-server/books/* >"$work/add-book.log" 2>&1 ||
+    fail "the installed books did not import: $(cat "$work/add-book.log")"
   ;;
 desktop-files)
   need desktop-file-validate appstreamcli
