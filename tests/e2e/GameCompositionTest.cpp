@@ -15,9 +15,12 @@
 #include "platform/io/DataFolder.h"
 #include "platform/io/Resources.h"
 #include "platform/io/SettingsStore.h"
+#include "platform/render/SdlRenderer.h"
+#include "platform/render/Texture.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <set>
@@ -78,6 +81,35 @@ TEST_F(GameCompositionTest, EverySceneBuildsWithoutAnError) {
         for (const auto& line : log.lines())
             for (const char* trouble : {"not found", "refused", "unreadable", "missing", "couldn't", "rror"})
                 EXPECT_EQ(line.find(trouble), std::string::npos) << entry.name << ": " << line;
+    }
+}
+
+// The renderer keeps an unchanged frame on screen and its uploads and rasters from frame to frame: a
+// still scene must look, pixel for pixel, as it does drawn afresh with every cache emptied.
+TEST_F(GameCompositionTest, AStillSceneKeptOnScreenLooksAsItDoesDrawnAfresh) {
+    auto& renderer = dynamic_cast<SdlRenderer&>(platform.renderer());
+    for (auto name : {SceneLabel::Home, SceneLabel::GamesIntroduction}) {
+        SceneManager::LoadScene(name);
+        // Until a frame is not shown: nothing moves any more and the picture is the one kept.
+        long long shown = -1;
+        for (int frame = 0; frame < 1200 && renderer.shownFrameCount() != shown; ++frame) {
+            shown = renderer.shownFrameCount();
+            platform.Step();
+        }
+        ASSERT_EQ(renderer.shownFrameCount(), shown) << name << " never holds still";
+        const Texture kept = renderer.ReadPixels();
+        renderer.DropUploads();
+        renderer.Invalidate();
+        platform.Step();
+        const Texture fresh = renderer.ReadPixels();
+        ASSERT_EQ(kept.width(), fresh.width());
+        ASSERT_EQ(kept.height(), fresh.height());
+        const auto& a = kept.pixels();
+        const auto& b = fresh.pixels();
+        std::size_t differing = 0;
+        for (std::size_t i = 0; i < a.size(); i += 4)
+            if (!std::equal(a.begin() + i, a.begin() + i + 4, b.begin() + i)) ++differing;
+        EXPECT_EQ(differing, 0u) << name;
     }
 }
 
