@@ -47,12 +47,7 @@ protected:
     }
 
     NextLevelResultBody NextLevel(const Family& family, bool firstLevel) {
-        NextLevelGetBody body;
-        body.profileId = family.profileId;
-        body.firstLevel = firstLevel;
-        auto answer = _api.Post<NextLevelResultBody>("/api/nextLevel.php", body, family.key);
-        EXPECT_EQ(answer.status, 200) << answer.result.error;
-        return answer.result;
+        return Quillane::Testing::NextLevel(_api, family, firstLevel);
     }
 };
 

@@ -76,6 +76,15 @@ inline uint64_t StartLevel(ApiClient& api, const Family& family, int32_t type, i
     return answer.result.id;
 }
 
+inline QuillaneAPI::NextLevelResultBody NextLevel(ApiClient& api, const Family& family, bool firstLevel) {
+    QuillaneAPI::NextLevelGetBody body;
+    body.profileId = family.profileId;
+    body.firstLevel = firstLevel;
+    auto answer = api.Post<QuillaneAPI::NextLevelResultBody>("/api/nextLevel.php", body, family.key);
+    EXPECT_EQ(answer.status, 200) << answer.result.error;
+    return answer.result;
+}
+
 struct LevelEnding {
     bool allowRewards = false;
     int32_t duration = 40;

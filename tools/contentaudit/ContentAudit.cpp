@@ -1,0 +1,242 @@
+#include "contentaudit/ContentAudit.h"
+
+#include "contentaudit/LevelChecks.h"
+#include "progression/LevelData.h"
+#include "progression/TutorialData.h"
+#include "json/JsonMapper.h"
+
+#include <boost/json.hpp>
+
+#include <algorithm>
+#include <cctype>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+namespace Quillane::Tools {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::optional<std::string> ReadText(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) return std::nullopt;
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+std::string Lower(std::string text) {
+    std::transform(text.begin(), text.end(), text.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return text;
+}
+
+// A level's phoneme names its group when it is one of the group's (case aside), or one of the
+// spellings a group's entry lists ("c" for "c/k").
+bool NamesGroupPhoneme(const std::string& phoneme, const PhonemesGroup& group) {
+    const std::string wanted = Lower(phoneme);
+    for (const std::string& entry : group.m_phonemes) {
+        const std::string name = Lower(entry);
+        if (name == wanted) return true;
+        std::size_t start = 0;
+        for (std::size_t slash = name.find('/'); start <= name.size(); slash = name.find('/', start)) {
+            if (name.substr(start, slash == std::string::npos ? std::string::npos : slash - start) == wanted)
+                return true;
+            if (slash == std::string::npos) break;
+            start = slash + 1;
+        }
+    }
+    return false;
+}
+
+std::string LevelName(ELevelType type, std::int32_t id) {
+    return LevelData::GetLevelDataName(type, id);
+}
+
+} // namespace
+
+std::string ContentAudit::BuiltFile(const std::string& resourcePath) const {
+    return (_tree.Built() / (resourcePath + ".json")).string();
+}
+
+void ContentAudit::Run() {
+    CheckFonts();
+    if (!ReadGroups()) return;
+    ReadIndexes();
+    for (int t = 0; t < LEVEL_TYPE_COUNT; ++t)
+        if (static_cast<ELevelType>(t) != ELevelType::ReadAloud) CheckLevels(static_cast<ELevelType>(t));
+    CheckGroupsAndGuests();
+}
+
+void ContentAudit::CheckFonts() {
+    for (const char* font : {"fonts/Andika-Regular.ttf", "fonts/Andika-Bold.ttf", "fonts/Ecolier-court.ttf",
+                             "fonts/NotoColorEmoji.ttf"})
+        if (!_tree.HasFile(font)) _faults.push_back({(_tree.Built() / font).string(), "font is missing"});
+}
+
+bool ContentAudit::ReadGroups() {
+    _groupsFile = _tree.Shown(BuiltFile(PhonemesGroupsList::Path));
+    const auto text = ReadText(BuiltFile(PhonemesGroupsList::Path));
+    if (!text) {
+        _faults.push_back({_groupsFile, "the phoneme groups are missing"});
+        return false;
+    }
+    try {
+        _groups = Parse<PhonemesGroupsList>(*text);
+        _graphemes = GraphemeInventory::FromGroupsList(boost::json::parse(*text));
+    } catch (const std::exception& error) {
+        _faults.push_back({_groupsFile, error.what()});
+        return false;
+    }
+    for (std::size_t g = 0; g < _groups.m_items.size(); ++g) {
+        std::string names;
+        for (const std::string& phoneme : _groups.m_items[g].m_phonemes)
+            names += (names.empty() ? "" : ", ") + phoneme;
+        _report.AddGroup(names);
+        for (const PhonemesGroupLevel& level : _groups.m_items[g].m_levels)
+            _groupOf.emplace(Level{static_cast<ELevelType>(level.m_levelType), level.m_levelIndex}, g);
+    }
+    return true;
+}
+
+void ContentAudit::ReadIndexes() {
+    for (int t = 0; t < LEVEL_TYPE_COUNT; ++t) {
+        const auto type = static_cast<ELevelType>(t);
+        if (type == ELevelType::ReadAloud) continue;
+        const std::string index = BuiltFile(LevelData::GetLevelDataFolder(type) + "/levelInfo");
+        if (!fs::exists(index)) continue;
+        const auto info = LevelInfo::Read(index);
+        if (!info || info->Type != type) {
+            _faults.push_back(
+                {_tree.Shown(index), "unreadable, or not the index of " + LevelData::GetLevelTypeName(type)});
+            continue;
+        }
+        _indexes[type] = info->LevelIndexes;
+        std::set<std::int32_t> seen;
+        for (std::int32_t id : info->LevelIndexes)
+            if (!seen.insert(id).second)
+                _faults.push_back({_tree.Shown(index), "level " + std::to_string(id) + " is listed twice"});
+    }
+    if (_indexes.count(ELevelType::Paint)) _report.SetPaintLevels(_indexes[ELevelType::Paint].size());
+}
+
+void ContentAudit::CheckLevels(ELevelType type) {
+    const auto found = _indexes.find(type);
+    if (found == _indexes.end()) return;
+    for (std::int32_t id : found->second) {
+        const std::string file = BuiltFile(LevelData::GetLevelDataPath(type, id));
+        switch (type) {
+        case ELevelType::AlphabeticPrinciple:
+            CheckLevel<AlphabeticPrincipleData>(type, id, file);
+            break;
+        case ELevelType::Decodage:
+            CheckLevel<DecodageData>(type, id, file);
+            break;
+        case ELevelType::Hangman:
+            CheckLevel<HangmanLevel>(type, id, file);
+            break;
+        case ELevelType::Memory:
+            CheckLevel<MemoryData>(type, id, file);
+            break;
+        case ELevelType::Paint:
+            CheckLevel<PaintData>(type, id, file);
+            break;
+        case ELevelType::ReadAlone:
+            CheckLevel<ReadAloneData>(type, id, file);
+            break;
+        case ELevelType::WritingLetters:
+            CheckLevel<WritingLettersData>(type, id, file);
+            break;
+        default:
+            break;
+        }
+    }
+}
+
+template <class Record>
+void ContentAudit::CheckLevel(ELevelType type, std::int32_t id, const std::string& file) {
+    const std::string shown = _tree.Shown(file);
+    const auto text = ReadText(file);
+    if (!text) {
+        const std::string index = BuiltFile(LevelData::GetLevelDataFolder(type) + "/levelInfo");
+        _faults.push_back({_tree.Shown(index), LevelName(type, id) + " is listed but has no record"});
+        return;
+    }
+    Record record;
+    try {
+        record = Parse<Record>(*text);
+    } catch (const std::exception& error) {
+        _faults.push_back(
+            {shown, std::string("not a ") + std::string(record.RecordTypeName()) + ": " + error.what()});
+        return;
+    }
+    _readable.insert({type, id});
+    const auto group = _groupOf.find({type, id});
+    const LevelContext context{
+        _tree, *_graphemes,
+        group == _groupOf.end() ? std::nullopt : std::optional<std::size_t>(group->second), shown, _faults};
+    const std::string played = LevelChecks::Check(record, context);
+    const auto [earlier, fresh] = _played[type].emplace(played, LevelName(type, id));
+    if (!fresh) context.Fault("plays the same as " + earlier->second);
+    if (type != ELevelType::Paint) CheckMembership(type, id, record.Phonemes(), shown);
+    if constexpr (std::is_same_v<Record, HangmanLevel>) CheckPictures(shown, LevelName(type, id), record);
+}
+
+void ContentAudit::CheckMembership(ELevelType type, std::int32_t id, const std::vector<std::string>& phonemes,
+                                   const std::string& file) {
+    const auto group = _groupOf.find({type, id});
+    if (group == _groupOf.end()) {
+        _faults.push_back({file, "no phoneme group lists it, so the server never offers it"});
+        return;
+    }
+    const PhonemesGroup& owner = _groups.m_items[group->second];
+    if (std::none_of(phonemes.begin(), phonemes.end(),
+                     [&](const std::string& phoneme) { return NamesGroupPhoneme(phoneme, owner); }))
+        _faults.push_back({file, "none of its m_phonemes is one of group " + std::to_string(group->second) +
+                                     "'s, which lists it"});
+}
+
+void ContentAudit::CheckPictures(const std::string& file, const std::string& level,
+                                 const HangmanLevel& record) {
+    for (const HangmanWord& word : record.words) {
+        if (word.image.empty()) continue;
+        const auto [owner, fresh] = _pictureOf.emplace(word.image, word.completeWord);
+        if (!fresh && owner->second != word.completeWord)
+            _faults.push_back({file, level + " word \"" + word.completeWord + "\": its picture " +
+                                         word.image + " already shows \"" + owner->second + "\""});
+    }
+}
+
+void ContentAudit::CheckGroupsAndGuests() {
+    for (std::size_t g = 0; g < _groups.m_items.size(); ++g) {
+        for (const PhonemesGroupLevel& entry : _groups.m_items[g].m_levels) {
+            const auto type = static_cast<ELevelType>(entry.m_levelType);
+            // Stories read aloud share the read-alone index.
+            const auto indexType = type == ELevelType::ReadAloud ? ELevelType::ReadAlone : type;
+            const auto index = _indexes.find(indexType);
+            const bool shipped =
+                index != _indexes.end() &&
+                std::count(index->second.begin(), index->second.end(), entry.m_levelIndex) > 0;
+            if (!shipped)
+                _faults.push_back({_groupsFile, "group " + std::to_string(g) + " lists " +
+                                                    LevelName(type, entry.m_levelIndex) +
+                                                    ", which no index offers"});
+            else
+                _report.Count(g, type);
+        }
+    }
+    for (const LevelData& guest : TutorialData::Levels()) {
+        if (_readable.count({guest.Type, guest.Id})) continue;
+        ContentFault missing{_tree.Shown(BuiltFile(LevelData::GetLevelDataPath(guest.Type, guest.Id))),
+                             "the guest level " + LevelName(guest.Type, guest.Id) + " is missing"};
+        // An activity whose content is still to come (no index at all) is told, not failed.
+        if (_indexes.count(guest.Type))
+            _faults.push_back(std::move(missing));
+        else
+            _warnings.push_back({missing.file, missing.reason + ": its activity has no levels yet"});
+    }
+}
+
+} // namespace Quillane::Tools

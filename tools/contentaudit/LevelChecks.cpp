@@ -1,0 +1,121 @@
+#include "contentaudit/LevelChecks.h"
+
+#include "json/JsonMapper.h"
+
+#include <algorithm>
+#include <vector>
+
+namespace Quillane::Tools {
+
+namespace {
+
+std::string Sorted(std::vector<std::string> parts) {
+    std::sort(parts.begin(), parts.end());
+    std::string joined;
+    for (const std::string& part : parts)
+        joined += part + "\n";
+    return joined;
+}
+
+} // namespace
+
+std::string LevelChecks::Check(const HangmanLevel& level, const LevelContext& context) {
+    if (level.words.empty()) context.Fault("no words");
+    std::vector<std::string> words;
+    for (const HangmanWord& word : level.words) {
+        const std::string at = "word \"" + word.completeWord + "\"";
+        words.push_back(word.completeWord);
+        context.NeedClip(at, word.completeSound);
+        if (!context.tree.HasPicture(word.image))
+            context.Fault(at + ": picture \"" + word.image + "\" is missing");
+        std::string spelled;
+        for (const HangmanPhoneme& phoneme : word.phonemes) {
+            spelled += phoneme.grapheme;
+            if (phoneme.silent) {
+                if (!phoneme.sound.empty())
+                    context.Fault(at + ": silent \"" + phoneme.grapheme + "\" has a sound");
+                continue;
+            }
+            context.NeedClip(at + " \"" + phoneme.grapheme + "\"", phoneme.sound);
+            context.NeedTaught(at, phoneme.grapheme,
+                               context.graphemes.GroupOf(phoneme.grapheme, phoneme.sound));
+        }
+        if (spelled != word.completeWord) context.Fault(at + ": its graphemes spell \"" + spelled + "\"");
+        for (const HangmanPhoneme& decoy : word.trickAnswers) {
+            context.NeedClip(at + " decoy \"" + decoy.grapheme + "\"", decoy.sound);
+            context.NeedTaught(at + " decoy", decoy.grapheme,
+                               context.graphemes.GroupOf(decoy.grapheme, decoy.sound));
+            for (const HangmanPhoneme& phoneme : word.phonemes)
+                if (decoy.grapheme == phoneme.grapheme && decoy.sound == phoneme.sound)
+                    context.Fault(at + ": decoy \"" + decoy.grapheme + "\" is one of the word's own peas");
+        }
+        if (word.TotalPeas() < 2) context.Fault(at + ": fewer than two peas");
+    }
+    return Sorted(words);
+}
+
+std::string LevelChecks::Check(const DecodageData& level, const LevelContext& context) {
+    if (level.Steps.empty()) context.Fault("no steps");
+    std::vector<std::string> steps;
+    for (std::size_t i = 0; i < level.Steps.size(); ++i) {
+        const DecodingStepData& step = level.Steps[i];
+        const std::string at = "step " + std::to_string(i + 1);
+        context.NeedClip(at, step.Sound);
+        if (step.Answers.empty()) context.Fault(at + ": no answers");
+        for (const std::string& answer : step.Answers)
+            context.NeedTaughtWord(at, answer);
+        std::vector<std::string> decoys(
+            step.Answers.size() > 1 ? step.Answers.begin() + 1 : step.Answers.end(), step.Answers.end());
+        steps.push_back(step.Sound + " " + (step.Answers.empty() ? "" : step.Answers.front()) + " " +
+                        Sorted(decoys));
+    }
+    return Sorted(steps);
+}
+
+std::string LevelChecks::Check(const AlphabeticPrincipleData& level, const LevelContext& context) {
+    if (level.Steps.empty()) context.Fault("no steps");
+    std::vector<std::string> steps;
+    for (const AlphabeticPrincipleData::StepData& step : level.Steps) {
+        const std::string at = "step \"" + step.DisplayName + "\"";
+        context.NeedClip(at, step.Sound);
+        context.NeedTaught(at, step.DisplayName, context.graphemes.GroupOfText(step.DisplayName));
+        std::vector<std::string> decoys;
+        for (const AlphabeticPrincipleWordsListData& list : step.WordsLists)
+            for (const std::string& decoy : list.Words) {
+                context.NeedTaught(at + " decoy", decoy, context.graphemes.GroupOfText(decoy));
+                decoys.push_back(decoy);
+            }
+        steps.push_back(step.Sound + " " + step.DisplayName + " " + Sorted(decoys));
+    }
+    return Sorted(steps);
+}
+
+std::string LevelChecks::Check(const MemoryData& level, const LevelContext& context) {
+    if (level.Answers.empty()) context.Fault("no answers");
+    std::vector<std::string> answers;
+    for (const AnswerData& answer : level.Answers) {
+        context.NeedTaught("answer", answer.Text, context.graphemes.GroupOfText(answer.Text));
+        answers.push_back(answer.Text + " " + std::to_string(static_cast<int>(answer.Type)));
+    }
+    return Sorted(answers);
+}
+
+std::string LevelChecks::Check(const PaintData& level, const LevelContext& context) {
+    context.NeedClip("instruction", level.m_instructions);
+    if (!level._background.empty() && !context.tree.HasPicture(level._background))
+        context.Fault("picture \"" + level._background + "\" is missing");
+    return level.m_instructions + " " + level._event;
+}
+
+std::string LevelChecks::Check(const WritingLettersData& level, const LevelContext& context) {
+    if (level.Paths.empty()) context.Fault("no strokes");
+    context.NeedTaught("letter", level.DisplayName, context.graphemes.GroupOfText(level.DisplayName));
+    return level.DisplayName;
+}
+
+std::string LevelChecks::Check(const ReadAloneData& level, const LevelContext& context) {
+    if (level.StoryName.empty()) context.Fault("no story name");
+    return Serialize(level);
+}
+
+} // namespace Quillane::Tools
