@@ -119,6 +119,13 @@ TEST(ContentAudit, ASoundTreePassesAndEachFaultIsReportedWithItsFileAndWhy) {
                      "WorldWidePhonems/r\", \"grapheme\": \"rr");
          },
          "GameData/Hangman/Han_0006.json", "grapheme \"rr\" is taught by no group"},
+        {"a pea too long to read",
+         [han](const fs::path& root) {
+             Replace(root / han, "\"sound\": \"\", \"grapheme\": \"t\"",
+                     "\"sound\": \"\", \"grapheme\": \"tsss\"");
+             Replace(root / han, "\"completeWord\": \"lit\"", "\"completeWord\": \"litsss\"");
+         },
+         "GameData/Hangman/Han_0006.json", "\"tsss\" is too long to read on a pea"},
         {"a word with a missing picture",
          [](const fs::path& root) { fs::remove(root / "WorldWideImages/lit.svg"); },
          "GameData/Hangman/Han_0006.json", "picture \"WorldWideImages/lit\" is missing"},

@@ -18,6 +18,7 @@
 #include "platform/gui/Text.h"
 #include "platform/headless/HeadlessPlatform.h"
 #include "platform/render/Capture.h"
+#include "progression/LevelData.h"
 #include "progression/LevelMenu.h"
 #include "progression/LevelMenuItem.h"
 #include "progression/LevelMenuOpener.h"
@@ -80,7 +81,7 @@ protected:
 
 TEST_F(LevelMenuTest, ListsTheTypesLevelsWithTitlesThatNeverWrapBetweenWords) {
     LevelMenu& menu = Open(ELevelType::Hangman);
-    ASSERT_EQ(menu.m_levelMenuItems().size(), 12u);
+    ASSERT_EQ(menu.m_levelMenuItems().size(), LevelData::GetLevelIndexes(ELevelType::Hangman).second.size());
     const LevelMenuItem& first = *menu.m_levelMenuItems().front();
     EXPECT_EQ(first.title->text(), "l,\u00A0r,\u00A0m");
     // Before any score: the colours of 0, no legend, at the start.
@@ -105,7 +106,9 @@ TEST_F(LevelMenuTest, TheScoresColourTheCardsAndTheRowGoesToTheFirstLevelNotMast
     EXPECT_NE(cards[1]->progressBar->color(), cards[0]->progressBar->color());
     EXPECT_EQ(cards[2]->progressBar->color(), settings.BarColor(0));
     EXPECT_EQ(cards[1]->title->color(), settings.TitleColor(0.5f));
-    EXPECT_NEAR(ScrollX(menu), 2.0f / 11.0f, 1e-3f);
+    // The third card of the shipped levels' row, the first not mastered.
+    const auto cardCount = static_cast<float>(cards.size());
+    EXPECT_NEAR(ScrollX(menu), 2.0f / (cardCount - 1), 1e-3f);
     EXPECT_TRUE(menu.previousButton->activeSelf());
     Shoot("scores_1280x800");
 }

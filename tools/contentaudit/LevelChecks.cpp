@@ -1,5 +1,6 @@
 #include "contentaudit/LevelChecks.h"
 
+#include "platform/render/TextRuns.h"
 #include "json/JsonMapper.h"
 
 #include <algorithm>
@@ -8,6 +9,24 @@
 namespace Quillane::Tools {
 
 namespace {
+
+// A pea shows at most three letters at a size a child reads; longer ones shrink to nothing.
+constexpr std::size_t LONGEST_PEA = 3;
+
+std::size_t Characters(std::string_view text) {
+    std::size_t count = 0;
+    for (std::size_t at = 0; at < text.size(); ++count)
+        TextRuns::Next(text, at);
+    return count;
+}
+
+void NeedReadablePeas(const std::string& at, const std::vector<HangmanPhoneme>& peas,
+                      const LevelContext& context) {
+    for (const HangmanPhoneme& pea : peas)
+        if (Characters(pea.grapheme) > LONGEST_PEA)
+            context.Fault(at + ": \"" + pea.grapheme + "\" is too long to read on a pea (at most " +
+                          std::to_string(LONGEST_PEA) + " letters)");
+}
 
 std::string Sorted(std::vector<std::string> parts) {
     std::sort(parts.begin(), parts.end());
@@ -50,6 +69,8 @@ std::string LevelChecks::Check(const HangmanLevel& level, const LevelContext& co
                     context.Fault(at + ": decoy \"" + decoy.grapheme + "\" is one of the word's own peas");
         }
         if (word.TotalPeas() < 2) context.Fault(at + ": fewer than two peas");
+        NeedReadablePeas(at, word.phonemes, context);
+        NeedReadablePeas(at, word.trickAnswers, context);
     }
     return Sorted(words);
 }
