@@ -7,7 +7,9 @@ Usage: python3 tools/contactsheet.py [BUILD]   (BUILD defaults to build/)
 Runs the built game headless on each level of each activity's index (`quillane --headless --level
 TYPE:ID`) until its play has begun, then lays the screenshots out in a grid with each level's name and
 draws the grid with svgrender: BUILD/screenshots/content/<Activity>.png, the single screens beside it in
-BUILD/screenshots/content/<Activity>/.
+BUILD/screenshots/content/<Activity>/. Words.png shows every dictation word with its picture, to see at
+once that each picture says its word and no other (drawn by tools/wordsheet in the game's colour
+emoji font).
 """
 
 import base64
@@ -103,6 +105,10 @@ def main():
             target = os.path.join(out_root, activity + ".png")
             subprocess.run([render, svg, target], check=True)
             print(target)
+        target = os.path.join(out_root, "Words.png")
+        subprocess.run([os.path.join(build, "tools", "wordsheet", "wordsheet"), "--content", content, "--out", target],
+                       check=True)
+        print(target)
 
 
 if __name__ == "__main__":

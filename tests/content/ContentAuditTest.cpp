@@ -64,9 +64,10 @@ void WriteGoodTree(const fs::path& root) {
     Write(data / "Paint/Pai_0001.json", R"({"m_instructions": "GameSounds/Paint/Pai_0001"})");
     Write(data / "ReadAlone/levelInfo.json", R"({"Type": 5, "LevelIndexes": [7]})");
     Write(data / "ReadAlone/Rea_0007.json", R"({"StoryName": "Lili", "m_phonemes": ["l"]})");
-    for (const char* clip : {"WorldWidePhonems/a", "WorldWidePhonems/i", "WorldWidePhonems/o",
-                             "WorldWidePhonems/l", "WorldWidePhonems/r", "WorldWideSounds/lit",
-                             "WorldWideSounds/Syllabes/la", "GameSounds/Paint/Pai_0001"})
+    for (const char* clip :
+         {"WorldWidePhonems/a", "WorldWidePhonems/i", "WorldWidePhonems/o", "WorldWidePhonems/l",
+          "WorldWidePhonems/m", "WorldWidePhonems/r", "WorldWideSounds/lit", "WorldWideSounds/Syllabes/la",
+          "GameSounds/Paint/Pai_0001"})
         Write(root / (std::string(clip) + ".wav"), "");
     Write(root / "WorldWideImages/lit.svg", "");
     for (const char* font :
@@ -186,6 +187,12 @@ TEST(ContentAudit, ASoundTreePassesAndEachFaultIsReportedWithItsFileAndWhy) {
         {"a paint level without its spoken instruction",
          [](const fs::path& root) { fs::remove(root / "GameSounds/Paint/Pai_0001.wav"); },
          "GameData/Paint/Pai_0001.json", "instruction: clip GameSounds/Paint/Pai_0001 is missing"},
+        {"a layout naming a missing clip",
+         [](const fs::path& root) {
+             Write(root / "GameData/Layouts/HangmanLayout.json",
+                   R"({"instruction": "GameSounds/Avatar/Hangman/consigne"})");
+         },
+         "GameData/Layouts/HangmanLayout.json", "clip GameSounds/Avatar/Hangman/consigne is missing"},
         {"a missing font", [](const fs::path& root) { fs::remove(root / "fonts/Ecolier-court.ttf"); },
          "fonts/Ecolier-court.ttf", "font is missing"},
         {"groups without their graphemes",

@@ -55,6 +55,17 @@ std::string LevelName(ELevelType type, std::int32_t id) {
     return LevelData::GetLevelDataName(type, id);
 }
 
+// The roots under which a record's text names a clip, or a picture.
+constexpr std::string_view CLIP_ROOTS[] = {"GameSounds/", "WorldWidePhonems/", "WorldWideSounds/",
+                                           "CongratsSounds/", "WrongSounds/"};
+constexpr std::string_view PICTURE_ROOTS[] = {"UI/",        "WorldWideImages/", "PictureChoice/", "Avatars/",
+                                              "Inventory/", "Skins/",           "Mascot/"};
+
+bool StartsWithAny(std::string_view text, const auto& roots) {
+    return std::any_of(std::begin(roots), std::end(roots),
+                       [&](std::string_view root) { return text.starts_with(root); });
+}
+
 } // namespace
 
 std::string ContentAudit::BuiltFile(const std::string& resourcePath) const {
@@ -68,6 +79,37 @@ void ContentAudit::Run() {
     for (int t = 0; t < LEVEL_TYPE_COUNT; ++t)
         if (static_cast<ELevelType>(t) != ELevelType::ReadAloud) CheckLevels(static_cast<ELevelType>(t));
     CheckGroupsAndGuests();
+    CheckReferences();
+}
+
+void ContentAudit::CheckReferences() {
+    const fs::path data = _tree.Built() / "GameData";
+    if (!fs::is_directory(data)) return;
+    for (const auto& entry : fs::recursive_directory_iterator(data)) {
+        if (!entry.is_regular_file() || entry.path().extension() != ".json") continue;
+        boost::system::error_code error;
+        const boost::json::value json = boost::json::parse(ReadText(entry.path()).value_or(""), error);
+        if (error) continue; // its own check names it, or contentcopy refused it
+        const std::string shown = _tree.Shown(entry.path());
+        std::vector<const boost::json::value*> pending{&json};
+        while (!pending.empty()) {
+            const boost::json::value* value = pending.back();
+            pending.pop_back();
+            if (value->is_object()) {
+                for (const auto& member : value->as_object())
+                    pending.push_back(&member.value());
+            } else if (value->is_array()) {
+                for (const auto& item : value->as_array())
+                    pending.push_back(&item);
+            } else if (value->is_string()) {
+                const std::string_view text = value->as_string();
+                if (StartsWithAny(text, CLIP_ROOTS) && !_tree.HasClip(text))
+                    _faults.push_back({shown, "clip " + std::string(text) + " is missing"});
+                else if (StartsWithAny(text, PICTURE_ROOTS) && !_tree.HasPicture(text))
+                    _faults.push_back({shown, "picture " + std::string(text) + " is missing"});
+            }
+        }
+    }
 }
 
 void ContentAudit::CheckFonts() {
