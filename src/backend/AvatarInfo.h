@@ -1,9 +1,8 @@
 #pragma once
 
-#include "backend/SkinTypes.h"
+#include "backend/SkinCustomizations.h"
 
 #include <cstdint>
-#include <map>
 
 namespace Quillane {
 
@@ -11,11 +10,11 @@ namespace Quillane {
 // and the character the hub and the burrow draw.
 struct AvatarInfo {
     std::int32_t Skin = 0;
-    std::map<ESkinItemTarget, ESkinSetType> Customizations{{ESkinItemTarget::Body, ESkinSetType::Default},
-                                                           {ESkinItemTarget::Head, ESkinSetType::Default},
-                                                           {ESkinItemTarget::Legs, ESkinSetType::Default},
-                                                           {ESkinItemTarget::Hands, ESkinSetType::Default},
-                                                           {ESkinItemTarget::Tail, ESkinSetType::Default}};
+    SkinCustomizations Customizations{{ESkinItemTarget::Body, ESkinSetType::Default},
+                                      {ESkinItemTarget::Head, ESkinSetType::Default},
+                                      {ESkinItemTarget::Legs, ESkinSetType::Default},
+                                      {ESkinItemTarget::Hands, ESkinSetType::Default},
+                                      {ESkinItemTarget::Tail, ESkinSetType::Default}};
     std::uint32_t CharacterIndex = 0;
 };
 

@@ -1,6 +1,7 @@
 #include "rewards/LevelEndScene.h"
 
 #include "app/ShellUi.h"
+#include "avatar/SkinSet.h"
 #include "games/framework/ActivityLayout.h"
 #include "games/framework/SquashBump.h"
 #include "platform/core/GameObject.h"
@@ -34,7 +35,6 @@
 #include "rewards/RewardsStars.h"
 #include "rewards/RewardsUnlockedCustomizations.h"
 #include "rewards/ScreenCapturer.h"
-#include "rewards/SkinSet.h"
 #include "ui/ParentFitter.h"
 #include "ui/PositionAndScaleTween.h"
 
@@ -86,7 +86,7 @@ void BuildLevelEndScene(Scene& scene) {
     std::shared_ptr<const FruitsCollection> fruitPictures =
         Resources::Load<FruitsCollection>("GameData/Rewards/FruitsCollection");
     std::shared_ptr<const SkinSetsCollection> skinSets =
-        Resources::Load<SkinSetsCollection>("GameData/Rewards/SkinSetsCollection");
+        Resources::Load<SkinSetsCollection>(SkinSetsCollection::ResourcePath);
 
     GameObject& root = GameObject::Create("RewardViewManager", scene);
     RewardViewManager& manager = root.AddComponent<RewardViewManager>();

@@ -2,13 +2,13 @@
 
 #include "app/ContentPicture.h"
 #include "app/ShellUi.h"
+#include "avatar/SkinSet.h"
 #include "games/framework/SquashBump.h"
 #include "platform/core/Log.h"
 #include "rewards/RewardGiftView.h"
 #include "rewards/RewardsFruits.h"
 #include "rewards/RewardsStars.h"
 #include "rewards/RewardsUnlockedCustomizations.h"
-#include "rewards/SkinSet.h"
 #include "ui/PositionAndScaleTween.h"
 
 namespace Quillane {
@@ -95,7 +95,8 @@ Task RewardsManagerDisplayer::GiftDisplay() {
     if (!any || _giftShown) co_return;
     _giftShown = true;
     const SkinTuple piece = won->unlockedCustomizations.front();
-    const SkinSet* set = skinSetsCollection ? skinSetsCollection->Find(piece.skinSetType) : nullptr;
+    const std::shared_ptr<const SkinSet> set =
+        skinSetsCollection ? FindSkinSet(skinSetsCollection->Sets(), piece.skinSetType) : nullptr;
     const SkinItem* item = set ? set->GetItem(piece.skinItemTarget) : nullptr;
     RewardGiftView* view = gift.get();
     if (!item || !view) co_return;

@@ -273,9 +273,9 @@ TEST_F(AccountProfileTest, AProfilePickLoadsStatisticsThenRebuildsTheInventory) 
     EXPECT_EQ(inventory.Collectables().at(ECollectableType::Star), 12);
     EXPECT_TRUE(inventory.IsCustomizationUnlocked(ESkinSetType::Bear, ESkinItemTarget::Hands));
     EXPECT_EQ(inventory.Customizations().size(), 16u); // the 15 default pieces and the bear's hands
-    EXPECT_EQ(profile->Avatar.Customizations.at(ESkinItemTarget::Head),
+    EXPECT_EQ(profile->Avatar.Customizations.Worn(ESkinItemTarget::Head),
               ESkinSetType::Bear); // the later row wins
-    EXPECT_EQ(profile->Avatar.Customizations.at(ESkinItemTarget::Tail), ESkinSetType::Default);
+    EXPECT_EQ(profile->Avatar.Customizations.Worn(ESkinItemTarget::Tail), ESkinSetType::Default);
     EXPECT_EQ(profile->Avatar.CharacterIndex, 2u);
     // Loading never reports an item as eaten.
     EXPECT_EQ(CallsTo("/api/useConsumable.php"), 0u);

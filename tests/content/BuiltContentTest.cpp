@@ -107,7 +107,9 @@ TEST(BuiltContent, EverySvgSourceDrawsAndIsShippedAtItsResourcePath) {
         for (int y = 0; y < height; ++y)
             for (int x = 0; x < width; ++x)
                 visible += pixels[y * stride + x * 4 + 3] > 0; // alpha
-        EXPECT_GT(visible, width * height / 10) << source << " draws almost nothing";
+        // The avatar's empty pictures (a slot wearing nothing) draw nothing on purpose.
+        if (source.parent_path().filename() != "Empty")
+            EXPECT_GT(visible, width * height / 10) << source << " draws almost nothing";
         const auto shipped = CONTENT / std::filesystem::relative(source, SOURCES / "art");
         EXPECT_EQ(AtomicFile::Read(shipped), AtomicFile::Read(source)) << shipped;
     }

@@ -1,6 +1,7 @@
 // The shipped content of the reward overlay: its layout's pictures and clips, the items' pictures, the
 // costume icons, the placements and the timings all load from the built tree.
 
+#include "avatar/SkinSet.h"
 #include "platform/anim/AnimResources.h"
 #include "platform/anim/AnimatorController.h"
 #include "platform/audio/AudioClip.h"
@@ -11,7 +12,6 @@
 #include "rewards/LevelEndLayout.h"
 #include "rewards/RewardsManagerData.h"
 #include "rewards/RewardsManagerDisplayerConfiguration.h"
-#include "rewards/SkinSet.h"
 
 #include <gtest/gtest.h>
 
@@ -48,10 +48,11 @@ TEST_F(LevelEndContentTest, EveryItemAndEveryCostumePieceHasItsPicture) {
         ASSERT_NE(fruit, nullptr) << item;
         EXPECT_TRUE(Resources::Load<Sprite>(fruit->sprite)) << fruit->sprite;
     }
-    const auto sets = Resources::Load<SkinSetsCollection>("GameData/Rewards/SkinSetsCollection");
-    ASSERT_TRUE(sets);
+    const auto collection = Resources::Load<SkinSetsCollection>(SkinSetsCollection::ResourcePath);
+    ASSERT_TRUE(collection);
+    const SkinSets sets = collection->Sets();
     for (int set = 0; set < static_cast<int>(ESkinSetType::COUNT); ++set) {
-        const SkinSet* found = sets->Find(static_cast<ESkinSetType>(set));
+        const std::shared_ptr<const SkinSet> found = FindSkinSet(sets, static_cast<ESkinSetType>(set));
         ASSERT_NE(found, nullptr) << set;
         for (int slot = 0; slot < static_cast<int>(ESkinItemTarget::COUNT); ++slot) {
             const SkinItem* item = found->GetItem(static_cast<ESkinItemTarget>(slot));

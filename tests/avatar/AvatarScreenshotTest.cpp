@@ -1,0 +1,69 @@
+// Pictures of the avatar for people to look at, under the build's screenshots/ folder: standing and
+// in some of its animations, and a frame sequence of a drag and drop. Everything lies on the screen.
+
+#include "AvatarFixture.h"
+
+#include <string>
+
+namespace Quillane {
+namespace {
+
+class AvatarScreenshotTest : public AvatarFixture {
+protected:
+    void ExpectOnScreen() {
+        const Vector2 feet = ScreenOf(position() + Vector3{0, -1, 0});
+        const Vector2 head = ScreenOf(position() + Vector3{0, 1.7f, 0});
+        EXPECT_GE(feet.y, 0);
+        EXPECT_LE(head.y, 800);
+        EXPECT_GE(feet.x, 0);
+        EXPECT_LE(feet.x, 1280);
+    }
+};
+
+TEST_F(AvatarScreenshotTest, FenouilStandingAndInHisAnimations) {
+    Open({.x = 0, .y = -1.6f, .scale = 1.5f, .enablePhysics = false});
+    Run(0.5);
+    ExpectOnScreen();
+    Shoot("avatar_standing");
+    for (const char* state : {AvatarAnimHandler::Hello, AvatarAnimHandler::Cheer, AvatarAnimHandler::Laugh,
+                              AvatarAnimHandler::Yuck}) {
+        anim().PlayAnimationInstantly(state);
+        Run(0.45);
+        std::string name = state;
+        for (char& c : name)
+            if (c == ' ') c = '_';
+        Shoot("avatar_" + name);
+    }
+}
+
+TEST_F(AvatarScreenshotTest, ADragAndDropFrameByFrame) {
+    Open({.x = -3, .y = -2});
+    Settle();
+    const Vector3 from = position() + Vector3{0, 0.3f, 0};
+    const Vector3 to = from + Vector3{5, 2.5f, 0};
+    platform->Press(ScreenOf(from));
+    platform->Step();
+    int shot = 0;
+    const auto frame = [&] { Shoot("avatar_dragdrop_" + std::to_string(shot++)); };
+    frame();
+    constexpr int Moves = 30;
+    for (int i = 1; i <= Moves; ++i) {
+        const float t = static_cast<float>(i) / Moves;
+        platform->MoveTo(ScreenOf(from + (to - from) * t));
+        platform->Step();
+        if (i % 10 == 0) frame();
+    }
+    EXPECT_TRUE(anim().IsFloating);
+    platform->Release();
+    for (int i = 0; i < 6; ++i) {
+        Run(0.15);
+        frame();
+    }
+    ASSERT_TRUE(RunUntil([&] { return !anim().IsFloating; }, 2)); // landed
+    Run(0.1);
+    frame();
+    ExpectOnScreen();
+}
+
+} // namespace
+} // namespace Quillane
