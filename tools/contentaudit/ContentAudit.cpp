@@ -105,7 +105,8 @@ void ContentAudit::CheckReferences() {
                 const std::string_view text = value->as_string();
                 if (StartsWithAny(text, CLIP_ROOTS) && !_tree.HasClip(text))
                     _faults.push_back({shown, "clip " + std::string(text) + " is missing"});
-                else if (StartsWithAny(text, PICTURE_ROOTS) && !_tree.HasPicture(text))
+                else if (StartsWithAny(text, PICTURE_ROOTS) && !_tree.HasPicture(text) &&
+                         !_tree.HasPictureFolder(text))
                     _faults.push_back({shown, "picture " + std::string(text) + " is missing"});
             }
         }

@@ -50,6 +50,10 @@ std::string ContentTree::Shown(const fs::path& builtFile) const {
     return fs::exists(source) ? source.string() : builtFile.string();
 }
 
+bool ContentTree::HasPictureFolder(std::string_view folder) const {
+    return IsResourcePath(folder) && fs::is_directory(_built / std::string(folder));
+}
+
 bool ContentTree::Exists(std::string_view path, std::string_view extension) const {
     return IsResourcePath(path) && fs::is_regular_file(_built / (std::string(path) + std::string(extension)));
 }

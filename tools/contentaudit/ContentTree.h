@@ -24,6 +24,8 @@ public:
     // A picture is a resource path of an SVG or PNG, or an emoji (any non-ASCII text) that the shipped
     // emoji font draws.
     bool HasPicture(std::string_view picture) const;
+    // A folder of pictures (an avatar's material) is there.
+    bool HasPictureFolder(std::string_view folder) const;
     bool HasFile(std::string_view relative) const;
 
 private:
