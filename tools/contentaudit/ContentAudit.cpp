@@ -83,9 +83,19 @@ void ContentAudit::Run() {
 }
 
 void ContentAudit::CheckReferences() {
-    const fs::path data = _tree.Built() / "GameData";
-    if (!fs::is_directory(data)) return;
-    for (const auto& entry : fs::recursive_directory_iterator(data)) {
+    // The activities' folders and their scenes' layouts: what a level plays. Costumes and avatars name
+    // folders and pictures that fall back to the animal's own, by their own rules.
+    std::vector<fs::path> folders{_tree.Built() / "GameData/Layouts"};
+    for (int t = 0; t < LEVEL_TYPE_COUNT; ++t)
+        folders.push_back(_tree.Built() / LevelData::GetLevelDataFolder(static_cast<ELevelType>(t)));
+    std::sort(folders.begin(), folders.end());
+    folders.erase(std::unique(folders.begin(), folders.end()), folders.end());
+    for (const fs::path& folder : folders)
+        if (fs::is_directory(folder)) CheckReferencesIn(folder);
+}
+
+void ContentAudit::CheckReferencesIn(const fs::path& folder) {
+    for (const auto& entry : fs::recursive_directory_iterator(folder)) {
         if (!entry.is_regular_file() || entry.path().extension() != ".json") continue;
         boost::system::error_code error;
         const boost::json::value json = boost::json::parse(ReadText(entry.path()).value_or(""), error);

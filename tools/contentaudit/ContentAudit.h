@@ -9,6 +9,7 @@
 #include "wire/ELevelType.h"
 
 #include <cstdint>
+#include <filesystem>
 #include <map>
 #include <optional>
 #include <set>
@@ -22,8 +23,8 @@ namespace Quillane::Tools {
 // parses into its record and names only clips and pictures that exist, uses only graphemes of its
 // phoneme group and the ones before, plays something no other level of its type plays; the groups
 // list only shipped levels and every level is in one; the guest levels and the fonts exist; no
-// picture stands for two words; every clip or picture any record names exists. It also counts the levels of
-// each group and activity.
+// picture stands for two words; every clip or picture a level or a layout names exists. It also counts the
+// levels of each group and activity.
 class ContentAudit {
 public:
     explicit ContentAudit(const ContentTree& tree) : _tree(tree) {}
@@ -46,8 +47,9 @@ private:
     void CheckPictures(const std::string& file, const std::string& level, const HangmanLevel& record);
     void CheckGroupsAndGuests();
     void CheckFonts();
-    // Any text of any record under a clip or picture root names a file that must exist (layouts too).
+    // Any text of a level record or a scene layout under a clip or picture root names a file that exists.
     void CheckReferences();
+    void CheckReferencesIn(const std::filesystem::path& folder);
     std::string BuiltFile(const std::string& resourcePath) const;
 
     const ContentTree& _tree;
