@@ -36,10 +36,12 @@ struct APIProfile {
     std::int32_t averageDailyPlayTime = 0;
     std::vector<APILevel> levels;
     std::vector<APIPhonemesGroup> phonemesGroups;
+    // Seconds played on each of the last days, oldest first, today last (absent from older servers).
+    std::vector<std::int32_t> dailyPlayTime;
 };
 BOOST_DESCRIBE_STRUCT(APIProfile, (),
                       (id, currentMacroLevel, currentPhonemesGroup, favoriteReadAlone, favoriteActivity,
-                       averageDailyPlayTime, levels, phonemesGroups))
+                       averageDailyPlayTime, levels, phonemesGroups, dailyPlayTime))
 
 struct AccountProfilesProgressResultBody : ErrorBody {
     std::vector<APIProfile> profiles;

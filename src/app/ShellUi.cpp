@@ -157,4 +157,9 @@ Button& CreateButton(Transform& parent, std::string name, std::string label, Col
     return button;
 }
 
+void SetButtonColor(Button& button, Color color) {
+    if (auto* lip = button.GetComponent<Image>()) lip->SetColor(Darker(color));
+    if (Graphic* face = button.targetGraphic()) face->SetColor(color);
+}
+
 } // namespace Quillane::ShellUi

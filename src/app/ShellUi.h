@@ -42,6 +42,8 @@ Text& CreateLabel(Transform& parent, std::string name, std::string text, float f
 // A pill-shaped button with a white label and a darker lip below.
 Button& CreateButton(Transform& parent, std::string name, std::string label, Color color, Vector2 position,
                      Vector2 size);
+// Repaints a button made by CreateButton: its face in the colour, its lip darker.
+void SetButtonColor(Button& button, Color color);
 
 } // namespace ShellUi
 } // namespace Quillane

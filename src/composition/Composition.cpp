@@ -4,22 +4,24 @@
 #include "app/ShellResources.h"
 #include "backend/BackendServices.h"
 #include "composition/SceneTable.h"
+#include "engagement/EngagementServices.h"
 #include "library/LibraryCacheRelease.h"
 #include "platform/anim/AnimResources.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/core/Installed.h"
 #include "platform/io/DesktopMicrophonePermission.h"
 #include "platform/media/V4l2CameraFactory.h"
+#include "platform/notify/LibnotifyDisplay.h"
 #include "progression/RunningLevelSequence.h"
 #include "progression/RunningLevelSession.h"
 #include "rewards/RewardScreenPresenter.h"
+#include "screens/ProfileProgressionShownProfile.h"
 
 namespace Quillane {
 
 namespace {
 
-// The implementations the subsystems call behind their interfaces. Not installed yet, for want of the
-// part that provides them: the dashboard's shown profile (IDashboardProfile).
+// The implementations the subsystems call behind their interfaces.
 void InstallImplementations() {
 #ifdef __linux__
     Installed<ICameraFactory>::Install(std::make_shared<V4l2CameraFactory>());
@@ -29,6 +31,9 @@ void InstallImplementations() {
     Installed<IRewardPresenter>::Install(std::make_shared<RewardScreenPresenter>());
     Installed<ILevelSequence>::Install(std::make_shared<RunningLevelSequence>());
     Installed<ILibraryCache>::Install(std::make_shared<LibraryCacheRelease>());
+    Installed<IDashboardProfile>::Install(std::make_shared<ProfileProgressionShownProfile>());
+    Installed<INotificationDisplay>::Install(
+        std::shared_ptr<INotificationDisplay>(LibnotifyDisplay::OpenOrLog()));
 }
 
 // Every content type's loader, once, before any scene is built.
@@ -46,6 +51,7 @@ void ComposeGame() {
     RegisterScenes();
     StartApplicationServices();
     StartBackendServices();
+    StartEngagementServices();
 }
 
 } // namespace Quillane

@@ -5,6 +5,7 @@
 #include "app/SceneLabel.h"
 #include "app/SplashScene.h"
 #include "app/WelcomeScene.h"
+#include "engagement/AppReviewRequestSetter.h"
 #include "games/alphabet/AlphabeticPrincipleScene.h"
 #include "games/decoding/DecodageScene.h"
 #include "games/dictation/HangmanScene.h"
@@ -16,11 +17,13 @@
 #include "library/LibraryReaderScene.h"
 #include "platform/core/GameObject.h"
 #include "platform/gui/RectTransform.h"
+#include "platform/io/Resources.h"
 #include "progression/HubEntryScene.h"
 #include "progression/LevelMenuScene.h"
 #include "rewards/LevelEndScene.h"
 #include "rewards/RewardsLoader.h"
 #include "screens/AccountHomeScene.h"
+#include "screens/ProfileProgressionScene.h"
 
 #include <string>
 
@@ -33,6 +36,15 @@ namespace {
 void BuildHub(Scene& scene) {
     BuildLibraryEntrance(BuildHubEntryScene(scene), {-400, 180});
     GameObject::Create("RewardsLoader", scene).AddComponent<RewardsLoader>();
+}
+
+// The dashboard, with the store review asked on some of its visits.
+void BuildDashboard(Scene& scene) {
+    BuildProfileProgressionScene(scene);
+    auto& review = GameObject::Create("AppReviewRequestSetter", scene).AddComponent<AppReviewRequestSetter>();
+    if (auto configuration =
+            Resources::Load<AppReviewRequestConfiguration>(AppReviewRequestConfiguration::PATH))
+        review.configuration = *configuration;
 }
 
 SceneEntry Placeholder(std::string_view name, std::string title) {
@@ -65,7 +77,7 @@ const std::vector<SceneEntry>& SceneTable() {
         {S::LevelEnd, &BuildLevelEndScene},
         {S::LibraryHome, &BuildLibraryHomeScene},
         {S::LibraryReader, &BuildLibraryReaderScene},
-        Placeholder(S::ProfileProgression, "Les progrès"),
+        {S::ProfileProgression, &BuildDashboard},
     };
     return table;
 }

@@ -1,12 +1,15 @@
 #include "screens/SelectProfile.h"
 
+#include "app/SceneLabel.h"
 #include "backend/Account.h"
 #include "backend/Profile.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/SceneManager.h"
 #include "platform/core/Task.h"
 #include "platform/gui/RectTransform.h"
 #include "screens/IScreensBackend.h"
 #include "screens/ParentalGate.h"
+#include "screens/ProfileProgression.h"
 #include "screens/SelectProfileItem.h"
 
 namespace Quillane {
@@ -51,6 +54,7 @@ void SelectProfile::ShowProfilesPage(int page) {
     if (previousPageButton) previousPageButton->SetActive(m_currentProfilesPage > 0);
     if (nextPageButton) nextPageButton->SetActive(m_currentProfilesPage < pages - 1);
     if (newProfileButton) newProfileButton->SetActive(profiles < slotCount);
+    if (progressButton) progressButton->SetActive(profiles > 0);
     // Alone, the log-out button stands in the middle.
     if (auto* logout = logoutButton ? dynamic_cast<RectTransform*>(&logoutButton->transform()) : nullptr) {
         if (!_logoutX) _logoutX = logout->anchoredPosition().x;
@@ -107,16 +111,28 @@ void SelectProfile::OnAdditionalData(const std::shared_ptr<Profile>& profile, bo
     });
 }
 
-void SelectProfile::NewProfile() {
+void SelectProfile::BehindTheGate(const char* line, std::function<void(SelectProfile&)> passed) {
     ParentalGate* gate = ParentalGate::Singleton();
     if (!gate) return;
     auto token = std::make_shared<Subscription>(0);
-    *token = gate->Closed.Subscribe(
-        [page = Ref<SelectProfile>(*this), gate = Ref<ParentalGate>(*gate), token](bool success) {
-            if (gate) gate->Closed.Unsubscribe(*token);
-            if (page && success) page->ShowPage(EHomePage::ProfileEdition);
-        });
-    gate->Open(NEW_PROFILE_GATE_LINE);
+    *token = gate->Closed.Subscribe([page = Ref<SelectProfile>(*this), gate = Ref<ParentalGate>(*gate), token,
+                                     passed = std::move(passed)](bool success) {
+        if (gate) gate->Closed.Unsubscribe(*token);
+        if (page && success) passed(*page);
+    });
+    gate->Open(line);
+}
+
+void SelectProfile::NewProfile() {
+    BehindTheGate(NEW_PROFILE_GATE_LINE,
+                  [](SelectProfile& page) { page.ShowPage(EHomePage::ProfileEdition); });
+}
+
+void SelectProfile::OpenProgress() {
+    BehindTheGate(PROGRESS_GATE_LINE, [](SelectProfile&) {
+        ProfileProgression::returnScene = std::string(SceneLabel::Home);
+        SceneManager::LoadScene(SceneLabel::ProfileProgression);
+    });
 }
 
 void SelectProfile::Logout() {

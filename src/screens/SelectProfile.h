@@ -4,6 +4,7 @@
 #include "platform/core/Ref.h"
 #include "screens/AccountPage.h"
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -20,10 +21,12 @@ class SelectProfileItem;
 class SelectProfile : public AccountPage {
 public:
     static constexpr const char* NEW_PROFILE_GATE_LINE = "Pour créer un profil,";
+    static constexpr const char* PROGRESS_GATE_LINE = "Pour accéder au suivi parental";
 
     std::vector<Ref<SelectProfileItem>> slots; // SelectProfileMenuSafeArea
     Ref<GameObject> newProfileButton;
     Ref<GameObject> logoutButton;
+    Ref<GameObject> progressButton;
     Ref<GameObject> errorObject;
     Ref<GameObject> loadingObject;
     Ref<GameObject> previousPageButton;
@@ -39,6 +42,8 @@ public:
     void Choose(const std::shared_ptr<Profile>& profile);
     void ChooseSlot(int slot);
     void NewProfile();
+    // The parents' dashboard behind the gate; it comes back to this page.
+    void OpenProgress();
     void Logout();
 
     int currentProfilesPage() const { return m_currentProfilesPage; }
@@ -49,6 +54,8 @@ protected:
     void OnEnable() override;
 
 private:
+    // Runs `passed` once the parental gate opened with `line` is passed.
+    void BehindTheGate(const char* line, std::function<void(SelectProfile&)> passed);
     void CentreShownSlots();
     void OnAdditionalData(const std::shared_ptr<Profile>& profile, bool success);
 

@@ -207,4 +207,21 @@ std::vector<std::vector<std::string>> ServerProcess::Query(const std::string& sq
     return rows;
 }
 
+void ServerProcess::Execute(const std::string& sql) const {
+    sqlite3* db = nullptr;
+    if (sqlite3_open_v2(_databasePath.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK) {
+        sqlite3_close(db);
+        throw std::runtime_error("cannot open " + _databasePath.string());
+    }
+    sqlite3_busy_timeout(db, 5000); // the server may be writing
+    char* error = nullptr;
+    if (sqlite3_exec(db, sql.c_str(), nullptr, nullptr, &error) != SQLITE_OK) {
+        const std::string message = error ? error : "unknown error";
+        sqlite3_free(error);
+        sqlite3_close(db);
+        throw std::runtime_error(sql + ": " + message);
+    }
+    sqlite3_close(db);
+}
+
 } // namespace Quillane::Testing

@@ -45,6 +45,9 @@ public:
     // The rows of a query on this server's SQLite database (opened read-only), each as its columns'
     // texts ("NULL" for a null); throws std::runtime_error when the query cannot run.
     std::vector<std::vector<std::string>> Query(const std::string& sql) const;
+    // Runs a statement that changes this server's database while it runs (a history moved back in
+    // time, which a test cannot wait for); throws std::runtime_error when it fails.
+    void Execute(const std::string& sql) const;
 
     // Sends SIGTERM and waits; returns the exit status (-1 if it did not exit normally).
     int Stop();

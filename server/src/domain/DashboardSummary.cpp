@@ -32,6 +32,18 @@ int32_t AverageDailySeconds(const std::vector<PlayedLevel>& history, int64_t now
     return days.empty() ? 0 : static_cast<int32_t>(total / static_cast<int64_t>(days.size()));
 }
 
+std::vector<int32_t> DailySeconds(const std::vector<PlayedLevel>& history, int64_t now) {
+    constexpr int64_t DAYS = DashboardSummary::CHART_DAYS;
+    std::vector<int32_t> seconds(DAYS, 0);
+    const int64_t today = now / DashboardSummary::DAY_SECONDS;
+    for (const PlayedLevel& played : history) {
+        const int64_t ago = today - played.endedAt / DashboardSummary::DAY_SECONDS;
+        if (played.endedAt <= now && ago < DAYS)
+            seconds[static_cast<size_t>(DAYS - 1 - ago)] += played.seconds;
+    }
+    return seconds;
+}
+
 } // namespace
 
 std::string DashboardSummary::FrenchDate(int64_t unixSeconds) {
@@ -63,6 +75,7 @@ DashboardProfile DashboardSummary::Summarize(const ContentCatalog& catalog, uint
     summary.favoriteActivity = MostFrequent(typeCounts, ToInt(ELevelType::AlphabeticPrinciple));
     summary.favoriteReadAlone = MostFrequent(textCounts, 0);
     summary.averageDailyPlayTime = AverageDailySeconds(history, now);
+    summary.dailyPlayTime = DailySeconds(history, now);
     summary.lastPlayed = history.empty() ? 0 : history.front().endedAt;
 
     for (size_t i = 0; i < history.size() && i < RECENT_LEVELS; ++i)

@@ -50,6 +50,27 @@ TEST(DashboardSummary, ANewChildHasDefaultsAndAnEmptyGroupPerGroup) {
     EXPECT_EQ(summary.currentPhonemesGroup, 1);
 }
 
+TEST(DashboardSummary, DailyPlayTimeFillsTheDaysOfTheChart) {
+    const int64_t today = NOW / DAY * DAY;
+    std::vector<PlayedLevel> history = {
+        {Mem(1), 0.5f, 100, today + 10}, // today, the last day
+        {Mem(1), 0.5f, 50, today + 20},  // the same day adds up
+        {Mem(1), 0.5f, 70, today - 1},   // yesterday, one second before midnight
+        {Mem(1), 0.5f, 30, today - (DashboardSummary::CHART_DAYS - 1) * DAY}, // the first day shown
+        {Mem(1), 0.5f, 999, today - DashboardSummary::CHART_DAYS * DAY},      // a day too old
+        {Mem(1), 0.5f, 999, NOW + DAY},                                       // a clock ahead of the server's
+    };
+    DashboardProfile summary = DashboardSummary::Summarize(ContentCatalog(), 1, {}, history, NOW);
+    ASSERT_EQ(summary.dailyPlayTime.size(), static_cast<size_t>(DashboardSummary::CHART_DAYS));
+    EXPECT_EQ(summary.dailyPlayTime.back(), 150);
+    EXPECT_EQ(summary.dailyPlayTime[summary.dailyPlayTime.size() - 2], 70);
+    EXPECT_EQ(summary.dailyPlayTime.front(), 30);
+    int32_t total = 0;
+    for (int32_t seconds : summary.dailyPlayTime)
+        total += seconds;
+    EXPECT_EQ(total, 250);
+}
+
 TEST(DashboardSummary, KeepsOnlyTheLastLevels) {
     std::vector<PlayedLevel> history;
     for (int i = 0; i < 50; ++i)

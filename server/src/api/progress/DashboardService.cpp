@@ -19,6 +19,7 @@ QuillaneAPI::APIProfile ToWire(const DashboardProfile& summary) {
     profile.favoriteReadAlone = summary.favoriteReadAlone;
     profile.favoriteActivity = summary.favoriteActivity;
     profile.averageDailyPlayTime = summary.averageDailyPlayTime;
+    profile.dailyPlayTime = summary.dailyPlayTime;
     for (const DashboardLevel& level : summary.levels)
         profile.levels.push_back(ToWire(level));
     for (const auto& group : summary.phonemesGroups) {
