@@ -1,8 +1,11 @@
 #pragma once
 
+#include "wire/ELevelType.h"
+
 #include <boost/describe.hpp>
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace Quillane {
@@ -22,6 +25,16 @@ struct PhonemesGroup {
     std::vector<std::string> m_phonemes;
     std::vector<std::string> m_sounds;
     std::vector<PhonemesGroupLevel> m_levels;
+
+    // Content authoring, not play: the levels of the given types whose content trains one of the
+    // group's phonemes (compared ignoring case), in the types' order and each type's file order, in
+    // place of the entries of those types; the others keep their place.
+    void FindLevels(const std::vector<ELevelType>& types);
+    // Every type from scratch.
+    void RefreshAllLevels();
+    void RefreshWritingLetterLevels() { FindLevels({ELevelType::WritingLetters}); }
+    // Whether the group trains the phoneme (ignoring case).
+    bool Trains(std::string_view phoneme) const;
 };
 BOOST_DESCRIBE_STRUCT(PhonemesGroup, (), (m_index, m_color, m_phonemes, m_sounds, m_levels))
 

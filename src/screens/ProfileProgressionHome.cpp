@@ -96,6 +96,7 @@ void ProfileProgressionHome::UpdateDisplay() {
             top->SetText(std::to_string(static_cast<int>(chart->maxValue)) + " min");
     }
     if (GameObject* e = dailyEmpty.get()) e->SetActive(!anyDay);
+    if (Text* top = dailyMax.get()) top->gameObject().SetActive(anyDay);
 
     const std::size_t groupCount = groups ? groups->m_items.size() : 0;
     const auto scores = ProfileProgressionFigures::GroupScores(p, groupCount);

@@ -88,7 +88,7 @@ void BuildSounds(Transform& page, ProfileProgressionHome& home, const ProfilePro
     const float left = -ColumnWidth / 2 + 25 + ChipSize / 2;
     home.currentGroup =
         BuildCurrentGroup(card, content, {left, 18}, ChipSize, {left + 60 - ChipSize / 2, -30});
-    BuildLegend(card, content, {-ColumnWidth / 2 + 150, -62});
+    BuildLegend(card, content, {-ColumnWidth / 2 + 128, -62});
 }
 
 void BuildFavourites(Transform& page, ProfileProgressionHome& home) {

@@ -26,7 +26,10 @@ SelectProfile& BuildSelectProfile(RectTransform& pages, const std::shared_ptr<Av
     auto& menu = page.gameObject().AddComponent<SelectProfile>();
     menu.avatars = avatars;
     RectTransform& card = CreateControlsCard(page, menu, {1100, 640});
-    CreateTitle(card, "Qui joue aujourd’hui ?", {0, 250}, {900, 80}, 48);
+    CreateTitle(card, "Qui joue aujourd’hui ?", {0, 250}, {660, 80}, 48);
+    Button& progress = CreateLinkButton(card, "ProgressButton", "Suivi des progrès", {415, 250}, {230, 64});
+    OnClick(progress, menu, [](SelectProfile& m) { m.OpenProgress(); });
+    menu.progressButton = progress.gameObject();
 
     RectTransform& area = ShellUi::CreateRect(card, "SelectProfileMenuSafeArea", {0, 40}, {960, 280});
     for (int i = 0; i < 4; ++i) {

@@ -29,7 +29,9 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <string>
+#include <unistd.h>
 #include <vector>
 
 namespace Quillane::Testing {
@@ -39,14 +41,41 @@ namespace fs = std::filesystem;
 
 constexpr int64_t DAY = 86400;
 
+// The built content with a method of its own (the same for the server and the game), so that the
+// figures below follow from the levels played and not from the shipped method's changes: group 1 is
+// trained by the memory game 1, decoding 1 and letters 1, group 2 by dictation 3 and the memory game 4.
+fs::path MethodContent() {
+    const fs::path built = QUILLANE_TEST_CONTENT_DIR;
+    const fs::path root = fs::temp_directory_path() / ("quillane-dashboard-" + std::to_string(::getpid()));
+    fs::remove_all(root);
+    fs::create_directories(root / "GameData");
+    for (const auto& entry : fs::directory_iterator(built))
+        if (entry.path().filename() != "GameData")
+            fs::create_symlink(entry.path(), root / entry.path().filename());
+    for (const auto& entry : fs::directory_iterator(built / "GameData"))
+        if (entry.path().filename() != "PhonemesGroupsList.json")
+            fs::create_symlink(entry.path(), root / "GameData" / entry.path().filename());
+    std::ofstream(root / "GameData" / "PhonemesGroupsList.json") << R"({"m_items": [
+        {"m_index": 0, "m_color": "#EF4B96", "m_phonemes": ["a", "i", "o", "u", "é", "e"],
+         "m_levels": [{"m_levelType": 3, "m_levelIndex": 1}, {"m_levelType": 1, "m_levelIndex": 1},
+                      {"m_levelType": 0, "m_levelIndex": 1}]},
+        {"m_index": 1, "m_color": "#FFA300", "m_phonemes": ["n", "p", "t", "j"],
+         "m_levels": [{"m_levelType": 2, "m_levelIndex": 3}, {"m_levelType": 3, "m_levelIndex": 4}]},
+        {"m_index": 2, "m_color": "#6BAA43", "m_phonemes": ["l", "r", "m"],
+         "m_levels": [{"m_levelType": 2, "m_levelIndex": 1}]},
+        {"m_index": 3, "m_color": "#4198D8", "m_phonemes": ["ch", "v"],
+         "m_levels": [{"m_levelType": 2, "m_levelIndex": 2}]}]})";
+    return root;
+}
+
 // A family of two children against the real server: Léa (5, from the first step) and Tom (6, from
-// decoding). Levels are played through the game's level session, so the server scores them from the
-// mistakes; their dates and lengths are then moved back over the last weeks, as a family's evenings
-// would have left them (a test cannot wait for those weeks).
+// decoding, which starts at the second of the four groups). Levels are played through the game's level
+// session, so the server scores them from the mistakes; their dates and lengths are then moved back over the
+// last weeks, as a family's evenings would have left them (a test cannot wait for those weeks).
 class DashboardServerTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        Resources::SetRoot(QUILLANE_TEST_CONTENT_DIR);
+        Resources::SetRoot(content);
         LevelData::ResetCache();
         for (std::string_view name :
              {SceneLabel::Skate, SceneLabel::Loading, SceneLabel::Home, SceneLabel::Memory,
@@ -62,6 +91,8 @@ protected:
         ASSERT_TRUE(tom);
     }
     void TearDown() override {
+        std::error_code ignored;
+        fs::remove_all(content, ignored);
         Installed<IRewardPresenter>::Install(nullptr);
         Installed<IDashboardProfile>::Install(nullptr);
         ProfileProgression::returnScene = std::string(SceneLabel::Skate);
@@ -155,9 +186,10 @@ protected:
         platform.RunFrames(2);
     }
 
-    ServerProcess server{{false, true, {"--content", QUILLANE_TEST_CONTENT_DIR}, {}}};
+    fs::path content = MethodContent();
+    ServerProcess server{{false, true, {"--content", content.string()}, {}}};
     BackendRig rig{"http://127.0.0.1:" + std::to_string(server.Port()) + "/"};
-    HeadlessPlatform platform{rig.engine, {1280, 800, QUILLANE_TEST_CONTENT_DIR, 1, false}};
+    HeadlessPlatform platform{rig.engine, {1280, 800, content.string(), 1, false}};
     std::shared_ptr<FakeRewardPresenter> presenter = std::make_shared<FakeRewardPresenter>();
     std::shared_ptr<Profile> lea;
     std::shared_ptr<Profile> tom;
@@ -175,9 +207,9 @@ TEST_F(DashboardServerTest, EachChildShowsTheirOwnPlayedHistory) {
     Play(lea, ELevelType::AlphabeticPrinciple, 1, 12);
     Play(lea, ELevelType::Memory, 1, 0);
     SpreadOverDays(*lea, {{20, 9 * 60}, {13, 15 * 60}, {6, 12 * 60}, {0, 7 * 60}});
-    // Tom, from decoding: dictation without a mistake, the memory game of his group with one.
+    // Tom, from decoding: dictation without a mistake (1.0), the memory game of his group with four (0.5).
     Play(tom, ELevelType::Hangman, 3, 0);
-    Play(tom, ELevelType::Memory, 4, 1);
+    Play(tom, ELevelType::Memory, 4, 4);
     SpreadOverDays(*tom, {{2, 25 * 60}, {1, 40 * 60}});
     rig.account().SetCurrentProfile(lea, false);
     rig.PumpUntilIdle();
@@ -216,7 +248,9 @@ TEST_F(DashboardServerTest, EachChildShowsTheirOwnPlayedHistory) {
     ShowPage(dashboard, 0);
     EXPECT_EQ(TextOf("PhaseTitle"), "Décodage");
     EXPECT_EQ(TextOf("TimeText"), "32 min"); // 65 minutes over two days: 1950 s, 32.5, to the even 32
-    EXPECT_TRUE(ChipColor("SoundsCard", "n").has_value());
+    // "n": dictation 3 and the memory game 4, (1.0 + 0.5) / 2.
+    EXPECT_FLOAT_EQ(LevelHelper::GetPhonemeScore("n"), 0.75f);
+    EXPECT_EQ(ChipColor("SoundsCard", "n"), Hex("#6BAA43"));
     Shoot("tom-home");
     // From the first child, "previous" wraps to the last.
     Find("NextProfile")->GetComponent<Button>()->onClick.Invoke();
