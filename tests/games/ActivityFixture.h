@@ -5,6 +5,7 @@
 #include "../progression/ProgressionFixture.h"
 #include "ActivityPlayer.h"
 
+#include "platform/anim/AnimResources.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/core/Installed.h"
 #include "platform/core/SceneManager.h"
@@ -30,8 +31,10 @@ protected:
 
     void SetUp() override {
         ProgressionFixture::SetUp();
-        // The game's composition registers the loaders; activities load their voices as clips.
+        // The game's composition registers the loaders; activities load their voices as clips, and
+        // the avatar beside them its skeleton and animations.
         AudioClip::RegisterResourceLoader();
+        AnimResources::RegisterLoaders();
     }
 
     void SetUpActivity(ELevelType type, Builder builder, int width = 1280, int height = 800) {

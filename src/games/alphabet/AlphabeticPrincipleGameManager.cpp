@@ -1,10 +1,10 @@
 #include "games/alphabet/AlphabeticPrincipleGameManager.h"
 
+#include "avatar/PlayerAvatar.h"
 #include "games/alphabet/AlphabeticPrincipleAudio.h"
 #include "games/alphabet/AlphabeticPrincipleBee.h"
 #include "games/alphabet/AlphabeticPrincipleFlower.h"
 #include "games/alphabet/AlphabeticPrincipleFlowers.h"
-#include "games/framework/ActivityMascot.h"
 #include "games/framework/GraphemeCase.h"
 #include "games/framework/MiniGameBehaviour.h"
 #include "games/framework/QuestProgressJaugeView.h"
@@ -140,12 +140,12 @@ void AlphabeticPrincipleGameManager::OnFlowerTapped(AlphabeticPrincipleFlower& f
     if (_ended || _roundWon) return;
     const std::string& expected = _currentStep->DisplayName;
     const std::string given = ToLowerCase(flower.text());
-    ActivityMascot* mascot = ActivityMascot::Current();
+    PlayerAvatar* mascot = PlayerAvatar::Current();
     AlphabeticPrincipleAudio* audio = _audio.get();
     if (given == expected) {
         _roundWon = true;
         if (audio) audio->CancelRepeat();
-        if (mascot) mascot->PlayWin();
+        if (mascot) mascot->PlayWinAnimation();
         if (AlphabeticPrincipleBee* bee = _bee.get())
             bee->FlyTo(flower.TextPosition());
         else
@@ -153,7 +153,7 @@ void AlphabeticPrincipleGameManager::OnFlowerTapped(AlphabeticPrincipleFlower& f
         return;
     }
     if (audio) audio->RearmRepeat();
-    if (mascot) mascot->PlayLose();
+    if (mascot) mascot->PlayLoseAnimation();
     if (LevelSession* session = LevelSession::Instance())
         session->CreateMistake(_currentStepId, given + "!=" + expected);
 }

@@ -24,8 +24,9 @@ struct AlphabeticPrincipleLayout {
 
     // Every picture it names, for the content check.
     std::vector<std::string> Pictures() const {
-        std::vector<std::string> pictures{backdrop.picture, gauge.track, gauge.fill,
-                                          bee.picture,      bee.trail,   mascot.picture};
+        std::vector<std::string> pictures{
+            backdrop.picture, gauge.track, gauge.fill, bee.picture, bee.trail,
+        };
         pictures.insert(pictures.end(), flowers.looks.begin(), flowers.looks.end());
         return pictures;
     }

@@ -1,5 +1,6 @@
 #include "games/alphabet/AlphabeticPrincipleScene.h"
 
+#include "avatar/PlayerAvatar.h"
 #include "games/alphabet/AlphabeticPrincipleAudio.h"
 #include "games/alphabet/AlphabeticPrincipleBee.h"
 #include "games/alphabet/AlphabeticPrincipleFlowers.h"
@@ -7,7 +8,6 @@
 #include "games/alphabet/AlphabeticPrincipleLayout.h"
 #include "games/alphabet/AlphabeticPrincipleSceneParts.h"
 #include "games/framework/ActivityLayout.h"
-#include "games/framework/ActivityMascot.h"
 #include "games/framework/ActivitySceneParts.h"
 #include "games/framework/AudioPlayer.h"
 #include "games/framework/QuestProgressJaugeView.h"
@@ -27,10 +27,10 @@ void BuildAlphabeticPrincipleScene(Scene& scene) {
     QuestProgressJaugeView& gauge = BuildActivityGauge(scene, art, layout.gauge);
     AlphabeticPrincipleFlowers& flowers = BuildFlowers(scene, art, layout.flowers);
     AlphabeticPrincipleBee& bee = BuildBee(scene, art, layout.bee);
-    ActivityMascot& mascot = BuildActivityMascot(scene, art, layout.mascot);
+    PlayerAvatar& mascot = BuildActivityMascot(scene, layout.mascot);
     // The scene's name has no instruction key of its own ("Alp"): the instruction is wired here.
     AudioPlayer& instruction = mascot.gameObject().AddComponent<AudioPlayer>();
-    instruction._source = mascot.audioSource;
+    instruction._source = mascot.anim->audioSource;
     instruction._instruction = Resources::Load<AudioClip>(layout.instruction);
     Ref<AudioPlayer> player(instruction);
     mascot.SetClickAction([player] {

@@ -1,8 +1,8 @@
 #include "games/decoding/DecodageGameManager.h"
 
+#include "avatar/PlayerAvatar.h"
 #include "games/decoding/DecodageAnswer.h"
 #include "games/decoding/DecodageFishes.h"
-#include "games/framework/ActivityMascot.h"
 #include "games/framework/MiniGameBehaviour.h"
 #include "games/framework/QuestProgressJaugeView.h"
 #include "games/framework/SquashBump.h"
@@ -87,7 +87,7 @@ void DecodageGameManager::SetUpStep() {
 
     _stepSound = _currentStep->Sound.empty() ? nullptr : Resources::Load<AudioClip>(_currentStep->Sound);
     PlayStepSound();
-    if (ActivityMascot* mascot = ActivityMascot::Current()) {
+    if (PlayerAvatar* mascot = PlayerAvatar::Current()) {
         Ref<DecodageGameManager> self(*this);
         mascot->SetClickAction([self] {
             if (self) self->PlayStepSound();
@@ -105,10 +105,10 @@ void DecodageGameManager::PlayStepSound() {
 void DecodageGameManager::OnAnswer(DecodageAnswer& answer) {
     if (!_canPress || _ended) return;
     _canPress = false;
-    ActivityMascot* mascot = ActivityMascot::Current();
+    PlayerAvatar* mascot = PlayerAvatar::Current();
     if (answer.IsCorrect) {
         answer.Eat();
-        if (mascot) mascot->PlayWin();
+        if (mascot) mascot->PlayWinAnimation();
         // The last step's fish fills the gauge while it is eaten: full when the level ends.
         if (_currentStepId + 1 == _data->Steps.size())
             if (QuestProgressJaugeView* gauge = _progressDisplay.get()) gauge->SetFillValue(1);
@@ -125,7 +125,7 @@ void DecodageGameManager::OnAnswer(DecodageAnswer& answer) {
     }
     answer.SetOpacity(0.5f);
     _canPress = true;
-    if (mascot) mascot->PlayLose();
+    if (mascot) mascot->PlayLoseAnimation();
     if (LevelSession* session = LevelSession::Instance())
         session->CreateMistake(_currentStepId, answer.word() + "!=" + _currentStep->Answers.front());
 }

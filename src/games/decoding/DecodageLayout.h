@@ -22,8 +22,12 @@ struct DecodageLayout {
 
     // Every picture it names, for the content check.
     std::vector<std::string> Pictures() const {
-        std::vector<std::string> pictures{backdrop.picture, gauge.track, gauge.fill, home.picture,
-                                          mascot.picture};
+        std::vector<std::string> pictures{
+            backdrop.picture,
+            gauge.track,
+            gauge.fill,
+            home.picture,
+        };
         pictures.insert(pictures.end(), fishes.fishSprites.begin(), fishes.fishSprites.end());
         pictures.insert(pictures.end(), fishes.boneSprites.begin(), fishes.boneSprites.end());
         return pictures;

@@ -21,7 +21,7 @@ void BuildDecodageScene(Scene& scene) {
     QuestProgressJaugeView& gauge = BuildActivityGauge(scene, art, layout.gauge);
     BuildActivityHomeButton(scene, art, layout.home);
     DecodageFishes& fishes = BuildFishes(scene, art, layout.fishes);
-    BuildActivityMascot(scene, art, layout.mascot); // a tap says the step's recording again
+    BuildActivityMascot(scene, layout.mascot); // a tap says the step's recording again
 
     GameObject& managerObject = GameObject::Create("DecodageGameManager", scene);
     DecodageGameManager& manager = managerObject.AddComponent<DecodageGameManager>();

@@ -1,8 +1,8 @@
 #include "games/dictation/HangmanLevelManager.h"
 
+#include "avatar/PlayerAvatar.h"
 #include "games/dictation/Peapod.h"
 #include "games/dictation/PeapodTransitionAnim.h"
-#include "games/framework/ActivityMascot.h"
 #include "games/framework/MiniGameBehaviour.h"
 #include "games/framework/QuestProgressJaugeView.h"
 #include "platform/audio/AudioClip.h"
@@ -51,7 +51,7 @@ void HangmanLevelManager::RefreshStep() {
     if (Peapod* pod = _peapod.get()) pod->SetWord(_currentStepId, &word);
     _currentWordComplete =
         word.completeSound.empty() ? nullptr : Resources::Load<AudioClip>(word.completeSound);
-    if (ActivityMascot* mascot = ActivityMascot::Current()) {
+    if (PlayerAvatar* mascot = PlayerAvatar::Current()) {
         Ref<HangmanLevelManager> self(*this);
         mascot->SetClickAction([self] {
             if (self) self->PlayCompleteSound();

@@ -28,7 +28,7 @@ void BuildHangmanScene(Scene& scene) {
     BuildWrittenWord(pod, layout.writtenWord);
     BuildSparkles(pod, art, layout.sparkles);
     pod._hangmanSetter->_peaSpawner = BuildPeas(scene, art, layout.peas);
-    BuildActivityMascot(scene, art, layout.mascot); // a tap repeats the word; he cheers at each word
+    BuildActivityMascot(scene, layout.mascot); // a tap repeats the word; he cheers at each word
 
     GameObject& managerObject = GameObject::Create("HangmanLevelManager", scene);
     HangmanLevelManager& manager = managerObject.AddComponent<HangmanLevelManager>();

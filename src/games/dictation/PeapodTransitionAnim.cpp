@@ -1,5 +1,6 @@
 #include "games/dictation/PeapodTransitionAnim.h"
 
+#include "avatar/PlayerAvatar.h"
 #include "games/dictation/HangmanLevelManager.h"
 #include "games/dictation/HangmanSetter.h"
 #include "games/dictation/Pea.h"
@@ -15,7 +16,6 @@
 #include "games/dictation/PodFrameAnim.h"
 #include "games/dictation/PodShake.h"
 #include "games/dictation/WordPicture.h"
-#include "games/framework/ActivityMascot.h"
 #include "games/framework/SquashBump.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioSource.h"
@@ -227,7 +227,7 @@ Task PeapodTransitionAnim::TransitionSequence() {
         co_await WaitSeconds{length};
     }
     co_await WaitSeconds{_delay4};
-    if (ActivityMascot* mascot = ActivityMascot::Current()) mascot->PlayWin();
+    if (PlayerAvatar* mascot = PlayerAvatar::Current()) mascot->PlayWinAnimation();
     co_await WaitSeconds{_delay5};
     ForEachAnim(&PodFrameAnim::PlayReverse);
     co_await WaitSeconds{_delay6};

@@ -2,19 +2,17 @@
 
 #include "games/framework/LayoutPoint.h"
 
-#include <string>
+#include <boost/describe.hpp>
 
 namespace Quillane {
 
-// Fenouil in an activity scene: kept `leftMargin` units from the screen's left edge at the height of
-// `position`, whatever the screen's shape.
+// The child's avatar in an activity scene: its middle at the height of `position`, kept `leftMargin`
+// units from the screen's left edge whatever the screen's shape, at `scale`.
 struct ActivityMascotLayout {
-    LayoutPoint position{-6.1f, -2.6f};
-    std::string picture = "Mascot/fenouil";
-    float width = 2.4f;
-    float tapRadius = 1.4f;
+    LayoutPoint position{-6.1f, -3.1f};
+    float scale = 1;
     float leftMargin = 1.9f;
 };
-BOOST_DESCRIBE_STRUCT(ActivityMascotLayout, (), (position, picture, width, tapRadius, leftMargin))
+BOOST_DESCRIBE_STRUCT(ActivityMascotLayout, (), (position, scale, leftMargin))
 
 } // namespace Quillane

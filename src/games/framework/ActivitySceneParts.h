@@ -2,8 +2,8 @@
 
 namespace Quillane {
 
-class ActivityMascot;
 class Camera;
+class PlayerAvatar;
 class QuestProgressJaugeView;
 class Scene;
 class SceneArt;
@@ -19,8 +19,9 @@ struct ActivityMascotLayout;
 Camera& BuildActivityBackdrop(Scene& scene, SceneArt& art, const ActivityBackdropLayout& layout);
 // The progress gauge along the top.
 QuestProgressJaugeView& BuildActivityGauge(Scene& scene, SceneArt& art, const ActivityGaugeLayout& layout);
-// Fenouil, who runs the activity's click action when tapped and cheers or sighs at its answers.
-ActivityMascot& BuildActivityMascot(Scene& scene, SceneArt& art, const ActivityMascotLayout& layout);
+// The child's avatar, who runs the activity's click action when tapped and cheers or sighs at its
+// answers with the activity's voices.
+PlayerAvatar& BuildActivityMascot(Scene& scene, const ActivityMascotLayout& layout);
 // The home button at the top left: back to the hub at once, without ending the activity.
 WorldButton& BuildActivityHomeButton(Scene& scene, SceneArt& art, const ActivityHomeLayout& layout);
 

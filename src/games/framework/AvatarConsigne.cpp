@@ -1,6 +1,6 @@
 #include "games/framework/AvatarConsigne.h"
 
-#include "games/framework/ActivityMascot.h"
+#include "avatar/PlayerAvatar.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/GameObject.h"
@@ -28,7 +28,7 @@ void AvatarConsigne::Start() {
     if (AudioSource* source = GetComponent<AudioSource>()) source->SetClip(_consigne);
     if (_choice.action == Action::PlayAtOnce) {
         PlayConsigne();
-    } else if (ActivityMascot* mascot = GetComponent<ActivityMascot>()) {
+    } else if (PlayerAvatar* mascot = GetComponent<PlayerAvatar>()) {
         Ref<AvatarConsigne> self(*this);
         mascot->SetClickAction([self] {
             if (self) self->PlayConsigne();

@@ -1,6 +1,6 @@
 #include "games/memory/MemoryGameManager.h"
 
-#include "games/framework/ActivityMascot.h"
+#include "avatar/PlayerAvatar.h"
 #include "games/framework/GraphemeCase.h"
 #include "games/framework/MiniGameBehaviour.h"
 #include "games/framework/QuestProgressJaugeView.h"
@@ -135,7 +135,7 @@ void MemoryGameManager::FoundPair(MemoryCard& first, MemoryCard& second) {
         if (SquashBump* bump = card->m_squashBump.get()) bump->StartBumpLoop(5, bump->duration);
     }
     canPress = false;
-    if (ActivityMascot* mascot = ActivityMascot::Current()) mascot->PlayWin();
+    if (PlayerAvatar* mascot = PlayerAvatar::Current()) mascot->PlayWinAnimation();
     Ref<MemoryCard> a(first), b(second);
     Ref<MemoryGameManager> self(*this);
     Invoke(_crunchCardDelay, [self, a, b] {
@@ -149,7 +149,7 @@ void MemoryGameManager::FoundPair(MemoryCard& first, MemoryCard& second) {
 }
 
 void MemoryGameManager::DifferentCards(MemoryCard& first, MemoryCard& second) {
-    if (ActivityMascot* mascot = ActivityMascot::Current()) mascot->PlayLose();
+    if (PlayerAvatar* mascot = PlayerAvatar::Current()) mascot->PlayLoseAnimation();
     canPress = false;
     Ref<MemoryCard> a(first), b(second);
     Ref<MemoryGameManager> self(*this);

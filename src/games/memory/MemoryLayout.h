@@ -28,8 +28,8 @@ struct MemoryLayout {
 
     // Every picture it names, for the content check.
     std::vector<std::string> Pictures() const {
-        return {backdrop.picture, gauge.track, gauge.fill,          home.picture,
-                panel.back,       panel.front, caterpillar.picture, mascot.picture};
+        return {backdrop.picture, gauge.track, gauge.fill,         home.picture,
+                panel.back,       panel.front, caterpillar.picture};
     }
 };
 BOOST_DESCRIBE_STRUCT(MemoryLayout, (),

@@ -1,7 +1,7 @@
 #include "games/memory/MemoryScene.h"
 
+#include "avatar/PlayerAvatar.h"
 #include "games/framework/ActivityLayout.h"
-#include "games/framework/ActivityMascot.h"
 #include "games/framework/ActivitySceneParts.h"
 #include "games/framework/AvatarConsigne.h"
 #include "games/framework/QuestProgressJaugeView.h"
@@ -24,7 +24,7 @@ void BuildMemoryScene(Scene& scene) {
     BuildActivityHomeButton(scene, art, layout.home);
     MemoryGamePanel& panel = BuildMemoryPanel(scene, art, layout.panel);
     MemoryCaterpillar& caterpillar = BuildCaterpillar(scene, art, layout.caterpillar);
-    ActivityMascot& mascot = BuildActivityMascot(scene, art, layout.mascot);
+    PlayerAvatar& mascot = BuildActivityMascot(scene, layout.mascot);
     mascot.gameObject().AddComponent<AvatarConsigne>(); // a tap says the instruction again
 
     GameObject& managerObject = GameObject::Create("MemoryGameManager", scene);

@@ -86,10 +86,9 @@ struct PaintLayout {
 
     // Every picture it names, for the content check.
     std::vector<std::string> Pictures() const {
-        std::vector<std::string> pictures{mascot.picture,         home.picture,        page.sparkle,
-                                          tools.colorPicture,     tools.dot.picture,   buttons.clear.picture,
-                                          buttons.camera.picture, buttons.end.picture, buttons.splash,
-                                          buttons.polaroid};
+        std::vector<std::string> pictures{home.picture,        page.sparkle,          tools.colorPicture,
+                                          tools.dot.picture,   buttons.clear.picture, buttons.camera.picture,
+                                          buttons.end.picture, buttons.splash,        buttons.polaroid};
         for (const PaintButtonLayout& tool : tools.tools)
             pictures.push_back(tool.picture);
         return pictures;

@@ -1,7 +1,7 @@
 #include "games/paint/PaintScene.h"
 
+#include "avatar/PlayerAvatar.h"
 #include "games/framework/ActivityLayout.h"
-#include "games/framework/ActivityMascot.h"
 #include "games/framework/ActivitySceneParts.h"
 #include "games/framework/SceneArt.h"
 #include "games/paint/DrawLine.h"
@@ -26,8 +26,8 @@ void BuildPaintScene(Scene& scene) {
     page._frontCanvas = BuildPaintTools(scene, art, page, layout.tools);
     BuildPaintButtons(scene, art, page, layout.buttons);
     BuildActivityHomeButton(scene, art, layout.home);
-    ActivityMascot& mascot = BuildActivityMascot(scene, art, layout.mascot);
-    page._audioSource = mascot.audioSource;
+    PlayerAvatar& mascot = BuildActivityMascot(scene, layout.mascot);
+    page._audioSource = mascot.anim->audioSource;
     Ref<DrawLine> owner(page);
     mascot.SetClickAction([owner] {
         if (owner) owner->PlayInstructions();

@@ -1,6 +1,6 @@
 #include "games/paint/ScreenshotButton.h"
 
-#include "games/framework/ActivityMascot.h"
+#include "avatar/PlayerAvatar.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Time.h"
@@ -68,7 +68,7 @@ Task ScreenshotButton::Save() {
     }
     ++_saves;
     if (!_lastSave.saved) {
-        if (ActivityMascot* mascot = ActivityMascot::Current()) mascot->PlayLose();
+        if (PlayerAvatar* mascot = PlayerAvatar::Current()) mascot->PlayLoseAnimation();
         co_return;
     }
     if (SpriteRenderer* snapshot = image.get(); snapshot && picture.width() > 0)

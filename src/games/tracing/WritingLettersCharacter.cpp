@@ -1,6 +1,6 @@
 #include "games/tracing/WritingLettersCharacter.h"
 
-#include "games/framework/ActivityMascot.h"
+#include "avatar/PlayerAvatar.h"
 #include "games/framework/MiniGameBehaviour.h"
 #include "games/tracing/WritingLettersCharacterData.h"
 #include "games/tracing/WritingLettersCursor.h"
@@ -186,7 +186,7 @@ void WritingLettersCharacter::TraceAt(Vector2 screen) {
 
 Task WritingLettersCharacter::Ending() {
     if (ParticleSystem* sparkles = particleSystem.get()) sparkles->Stop();
-    if (ActivityMascot* mascot = ActivityMascot::Current()) mascot->PlayWin();
+    if (PlayerAvatar* mascot = PlayerAvatar::Current()) mascot->PlayWinAnimation();
     co_await WaitEndOfFrame{};
     ScreenPicture::CaptureScreen();
     co_await WaitSeconds{_data->_endDelay};

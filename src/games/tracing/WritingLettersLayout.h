@@ -89,8 +89,8 @@ struct WritingLettersLayout {
 
     // Every picture it names, for the content check.
     std::vector<std::string> Pictures() const {
-        return {mascot.picture,      home.picture, character.cursor, character.sparkle,
-                tools.togglePicture, tools.dot,    tools.mark,       tools.clearPicture};
+        return {home.picture, character.cursor, character.sparkle, tools.togglePicture,
+                tools.dot,    tools.mark,       tools.clearPicture};
     }
 };
 BOOST_DESCRIBE_STRUCT(WritingLettersLayout, (), (backdrop, mascot, home, character, lines, tools))

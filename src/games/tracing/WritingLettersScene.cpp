@@ -18,7 +18,7 @@ void BuildWritingLettersScene(Scene& scene) {
 
     BuildActivityBackdrop(scene, art, layout.backdrop);
     BuildActivityHomeButton(scene, art, layout.home);
-    BuildActivityMascot(scene, art, layout.mascot);
+    BuildActivityMascot(scene, layout.mascot);
     WritingLettersCharacter& character = BuildLetter(scene, art, layout.character);
     BuildWritingLines(scene, character, layout.lines, layout.character.letterUnit);
 

@@ -4,14 +4,15 @@
 #include "../ActivityFixture.h"
 #include "DecodingPlayer.h"
 
+#include "avatar/PlayerAvatar.h"
 #include "games/decoding/DecodageFish.h"
 #include "games/decoding/DecodageScene.h"
-#include "games/framework/ActivityMascot.h"
 #include "games/framework/SquashBump.h"
 #include "platform/anim/AnimResources.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/LogCapture.h"
+#include "platform/render/Camera.h"
 #include "platform/render/SpriteRenderer.h"
 
 #include <set>
@@ -110,7 +111,9 @@ TEST_F(DecodingTest, TappingFenouilSaysTheStepsRecordingAgain) {
     ASSERT_TRUE(source.clip());
     EXPECT_EQ(source.clip()->name(), "mon");
     source.SetClip(nullptr);
-    ActivityMascot::Current()->Click();
+    const Vector3 fenouil =
+        Camera::main()->WorldToScreenPoint(PlayerAvatar::Current()->transform().position());
+    platform->Tap({fenouil.x, fenouil.y});
     ASSERT_TRUE(source.clip());
     EXPECT_EQ(source.clip()->name(), "mon");
 }

@@ -1,19 +1,26 @@
 #include "DictationFixture.h"
 
+#include "avatar/PlayerAvatar.h"
 #include "games/dictation/PeapodView.h"
 #include "games/dictation/WordPicture.h"
-#include "games/framework/ActivityMascot.h"
-#include "games/framework/SquashBump.h"
+#include "platform/anim/Animator.h"
 
 namespace Quillane {
 namespace {
 
-// A level of two words without voices or pictures, in a content tree of the test's own.
+// A level of two words without voices or pictures, in a content tree of the test's own that has the
+// shipped avatar.
 class DictationSequenceTest : public DictationFixture {
 protected:
     void SetUp() override {
         DictationFixture::SetUp();
         UseContent(root / "content");
+        for (const char* folder :
+             {"GameData/Animations/Avatar", "GameData/Avatars", "GameData/Skins", "Avatars", "Skins"}) {
+            std::filesystem::create_directories(root / "content" / folder);
+            std::filesystem::copy(std::filesystem::path(QUILLANE_TEST_CONTENT_DIR) / folder,
+                                  root / "content" / folder, std::filesystem::copy_options::recursive);
+        }
         WriteIndex("Hangman", "2", "1");
         Write("GameData/Hangman/Han_0001.json", R"({"menuName": "essai", "words": [
             {"completeWord": "ami", "phonemes": [{"grapheme": "a", "sound": "WorldWidePhonems/a"},
@@ -44,12 +51,15 @@ TEST_F(DictationSequenceTest, AWordWithoutItsSoundWaitsOneSecondBeforeTheCheer) 
     ASSERT_TRUE(player->WaitForPlay());
     FillWord();
     PeapodEndWordDisplay* display = Pod()->anim->endWordDisplay.get();
-    SquashBump* cheer = ActivityMascot::Current()->bump.get();
+    const Animator& fenouil = *PlayerAvatar::Current()->animator;
+    const auto cheering = [&] {
+        return fenouil.IsInState(AvatarAnimHandler::Cheer) || fenouil.IsInState(AvatarAnimHandler::Cheer2);
+    };
     int frames = 0;
     while (!display->gameObject().activeSelf() && frames++ < 600)
         platform->Step();
     frames = 0;
-    while (!cheer->looping() && frames < 600) {
+    while (!cheering() && frames < 600) {
         platform->Step();
         ++frames;
     }
