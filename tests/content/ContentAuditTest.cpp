@@ -161,7 +161,13 @@ TEST(ContentAudit, ASoundTreePassesAndEachFaultIsReportedWithItsFileAndWhy) {
              Replace(root / "GameData/Memory/Mem_0006.json", "\"m_phonemes\": [\"a\"]",
                      "\"m_phonemes\": [\"l\"]");
          },
-         "GameData/Memory/Mem_0006.json", "none of its m_phonemes is one of group 0's"},
+         "GameData/Memory/Mem_0006.json", "its m_phonemes name group(s) 1 but group(s) 0 list it"},
+        {"two groups naming one phoneme",
+         [](const fs::path& root) {
+             Replace(root / "GameData/PhonemesGroupsList.json", "\"m_phonemes\": [\"l\", \"r\", \"m\"]",
+                     "\"m_phonemes\": [\"l\", \"r\", \"m\", \"A\"]");
+         },
+         "GameData/PhonemesGroupsList.json", "groups 0 and 1 both name the phoneme \"A\""},
         {"two levels playing the same",
          [han](const fs::path& root) {
              Write(root / "GameData/Hangman/Han_0007.json", DICTATION);

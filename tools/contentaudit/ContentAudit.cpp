@@ -33,22 +33,23 @@ std::string Lower(std::string text) {
     return text;
 }
 
-// A level's phoneme names its group when it is one of the group's (case aside), or one of the
-// spellings a group's entry lists ("c" for "c/k").
-bool NamesGroupPhoneme(const std::string& phoneme, const PhonemesGroup& group) {
-    const std::string wanted = Lower(phoneme);
-    for (const std::string& entry : group.m_phonemes) {
-        const std::string name = Lower(entry);
-        if (name == wanted) return true;
-        std::size_t start = 0;
-        for (std::size_t slash = name.find('/'); start <= name.size(); slash = name.find('/', start)) {
-            if (name.substr(start, slash == std::string::npos ? std::string::npos : slash - start) == wanted)
-                return true;
-            if (slash == std::string::npos) break;
-            start = slash + 1;
-        }
-    }
-    return false;
+// The groups a level trains, as the groups find their levels: one of its phonemes is one of theirs,
+// case aside.
+std::set<std::size_t> GroupsNamedBy(const std::vector<std::string>& phonemes,
+                                    const PhonemesGroupsList& groups) {
+    std::set<std::size_t> named;
+    for (std::size_t g = 0; g < groups.m_items.size(); ++g)
+        for (const std::string& entry : groups.m_items[g].m_phonemes)
+            for (const std::string& phoneme : phonemes)
+                if (Lower(entry) == Lower(phoneme)) named.insert(g);
+    return named;
+}
+
+std::string GroupNumbers(const std::set<std::size_t>& groups) {
+    std::string text;
+    for (std::size_t g : groups)
+        text += (text.empty() ? "" : ", ") + std::to_string(g);
+    return groups.empty() ? "none" : text;
 }
 
 std::string LevelName(ELevelType type, std::int32_t id) {
@@ -143,13 +144,23 @@ bool ContentAudit::ReadGroups() {
         _faults.push_back({_groupsFile, error.what()});
         return false;
     }
+    std::map<std::string, std::size_t> named;
+    for (std::size_t g = 0; g < _groups.m_items.size(); ++g)
+        for (const std::string& phoneme : _groups.m_items[g].m_phonemes)
+            if (const auto [first, fresh] = named.emplace(Lower(phoneme), g); !fresh)
+                _faults.push_back({_groupsFile, "groups " + std::to_string(first->second) + " and " +
+                                                    std::to_string(g) + " both name the phoneme \"" +
+                                                    phoneme + "\": a level naming it would train both"});
     for (std::size_t g = 0; g < _groups.m_items.size(); ++g) {
         std::string names;
         for (const std::string& phoneme : _groups.m_items[g].m_phonemes)
             names += (names.empty() ? "" : ", ") + phoneme;
         _report.AddGroup(names);
-        for (const PhonemesGroupLevel& level : _groups.m_items[g].m_levels)
-            _groupOf.emplace(Level{static_cast<ELevelType>(level.m_levelType), level.m_levelIndex}, g);
+        for (const PhonemesGroupLevel& level : _groups.m_items[g].m_levels) {
+            const Level key{static_cast<ELevelType>(level.m_levelType), level.m_levelIndex};
+            _groupOf.emplace(key, g);
+            _listedIn[key].insert(g);
+        }
     }
     return true;
 }
@@ -239,16 +250,16 @@ void ContentAudit::CheckLevel(ELevelType type, std::int32_t id, const std::strin
 
 void ContentAudit::CheckMembership(ELevelType type, std::int32_t id, const std::vector<std::string>& phonemes,
                                    const std::string& file) {
-    const auto group = _groupOf.find({type, id});
-    if (group == _groupOf.end()) {
+    const auto listed = _listedIn.find({type, id});
+    if (listed == _listedIn.end()) {
         _faults.push_back({file, "no phoneme group lists it, so the server never offers it"});
         return;
     }
-    const PhonemesGroup& owner = _groups.m_items[group->second];
-    if (std::none_of(phonemes.begin(), phonemes.end(),
-                     [&](const std::string& phoneme) { return NamesGroupPhoneme(phoneme, owner); }))
-        _faults.push_back({file, "none of its m_phonemes is one of group " + std::to_string(group->second) +
-                                     "'s, which lists it"});
+    // The groups must list it where its phonemes put it (what build/tools/phonemegroups writes).
+    const std::set<std::size_t> named = GroupsNamedBy(phonemes, _groups);
+    if (named != listed->second)
+        _faults.push_back({file, "its m_phonemes name group(s) " + GroupNumbers(named) + " but group(s) " +
+                                     GroupNumbers(listed->second) + " list it"});
 }
 
 void ContentAudit::CheckPictures(const std::string& file, const std::string& level,

@@ -59,6 +59,7 @@ private:
     std::optional<GraphemeInventory> _graphemes;
     PhonemesGroupsList _groups;
     std::string _groupsFile;
+    std::map<Level, std::set<std::size_t>> _listedIn;                 // every group listing a level
     std::map<Level, std::size_t> _groupOf;                            // the first group listing a level
     std::map<ELevelType, std::vector<std::int32_t>> _indexes;         // the types that have an index
     std::set<Level> _readable;                                        // levels whose record parsed
