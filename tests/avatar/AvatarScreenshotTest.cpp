@@ -3,6 +3,8 @@
 
 #include "AvatarFixture.h"
 
+#include "avatar/AvatarSkin.h"
+
 #include <string>
 
 namespace Quillane {
@@ -34,6 +36,31 @@ TEST_F(AvatarScreenshotTest, FenouilStandingAndInHisAnimations) {
             if (c == ' ') c = '_';
         Shoot("avatar_" + name);
     }
+}
+
+// Each costume the avatar can wear, whole, then a mix of pieces of several sets.
+TEST_F(AvatarScreenshotTest, FenouilInEachCostume) {
+    Open({.x = 0, .y = -1.6f, .scale = 1.5f, .enablePhysics = false});
+    AvatarSkin& skin = *avatar().skin;
+    const SkinSets sets = skin.skinSetList->Sets();
+    const auto wear = [&](ESkinSetType set, ESkinItemTarget slot) {
+        if (auto found = FindSkinSet(sets, set)) skin.Apply(*found->GetItem(slot), false, true);
+    };
+    for (const auto& set : sets) {
+        for (int slot = 0; slot < static_cast<int>(ESkinItemTarget::COUNT); ++slot)
+            wear(set->Type, static_cast<ESkinItemTarget>(slot));
+        Run(0.3);
+        ExpectOnScreen();
+        Shoot("avatar_costume_" + std::to_string(static_cast<int>(set->Type)));
+    }
+    wear(ESkinSetType::PussInBoots, ESkinItemTarget::Head);
+    wear(ESkinSetType::Christmas, ESkinItemTarget::Body);
+    wear(ESkinSetType::Student, ESkinItemTarget::Hands);
+    wear(ESkinSetType::Default, ESkinItemTarget::Legs);
+    wear(ESkinSetType::PussInBoots, ESkinItemTarget::Tail);
+    anim().PlayAnimationInstantly(AvatarAnimHandler::Cheer);
+    Run(0.45);
+    Shoot("avatar_costume_mixed");
 }
 
 TEST_F(AvatarScreenshotTest, ADragAndDropFrameByFrame) {
