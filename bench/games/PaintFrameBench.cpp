@@ -1,7 +1,7 @@
 // Frame time of paint while a finger draws one long stroke with the big brush: every frame adds a point
-// to the stroke's one line (given all its points again) and moves the sparkles. The stroke grows to
-// 1200 points, a spiral over the page, so the line's drawing cost grows with it. Headless, with SDL's
-// software renderer at 1280×800, as a window would draw it.
+// to the stroke and moves the sparkles. The stroke grows to 1200 points, a spiral over the page: drawn
+// as one line each frame its cost would grow with it; the page's stroke cache keeps it flat. Headless,
+// with SDL's software renderer at 1280×800, as a window would draw it.
 
 #include "games/paint/DrawLine.h"
 #include "games/paint/PaintScene.h"

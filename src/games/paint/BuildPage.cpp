@@ -4,6 +4,7 @@
 #include "games/paint/PaintLayout.h"
 #include "games/paint/PaintSceneParts.h"
 #include "games/paint/PaintSortingOrders.h"
+#include "games/paint/PaintStrokeCache.h"
 #include "platform/core/GameObject.h"
 #include "platform/render/ParticleSystem.h"
 
@@ -12,6 +13,8 @@ namespace Quillane {
 DrawLine& BuildPage(Scene& scene, SceneArt& art, const PaintPageLayout& layout) {
     GameObject& page = GameObject::Create("Page", scene);
     GameObject& strokes = Child("PaintContainer", page.transform());
+    PaintStrokeCache& cache = Child("StrokeCache", page.transform()).AddComponent<PaintStrokeCache>();
+    cache.SetSortingOrder(PaintSortingOrders::StrokeCache);
 
     GameObject& sparkleObject = GameObject::Create("Sparkles", scene);
     sparkleObject.transform().SetLocalPosition({0, 0, -1});
@@ -25,6 +28,7 @@ DrawLine& BuildPage(Scene& scene, SceneArt& art, const PaintPageLayout& layout) 
 
     DrawLine& drawing = page.AddComponent<DrawLine>();
     drawing._paintContainer = strokes.transform();
+    drawing._strokeCache = cache;
     drawing._particulSystem = sparkles;
     return drawing;
 }

@@ -4,6 +4,7 @@
 #include "games/framework/SceneParts.h"
 #include "games/paint/PaintFrontCanvas.h"
 #include "games/paint/PaintFrontCanvasBackground.h"
+#include "games/paint/PaintStrokeCache.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/GameObject.h"
@@ -84,6 +85,13 @@ void DrawLine::ExtendStroke(Vector2 screen) {
             _strokes.push_back(_stroke);
         }
         _stroke->SetPositions(_points);
+        // Every point but the last one, which follows the finger, is settled: the cache draws those,
+        // the line only its end.
+        if (PaintStrokeCache* cache = _strokeCache.get()) {
+            const int settled = static_cast<int>(_points.size()) - 2;
+            cache->Keep(*_stroke, settled);
+            _stroke->SetFirstDrawnPoint(settled);
+        }
     }
     if (ParticleSystem* sparkles = _particulSystem.get(); sparkles && particulBool) {
         sparkles->transform().SetPosition({world.x, world.y, sparkles->transform().position().z});
@@ -94,6 +102,10 @@ void DrawLine::ExtendStroke(Vector2 screen) {
 void DrawLine::EndStroke() {
     _points.clear();
     if (_stroke) ++_orderInLayer;
+    if (PaintStrokeCache* cache = _strokeCache.get(); cache && _stroke) {
+        cache->Keep(*_stroke, _stroke->positionCount() - 1);
+        _stroke->SetEnabled(false); // all of it is in the cache now
+    }
     _stroke = {};
     if (ParticleSystem* sparkles = _particulSystem.get()) sparkles->Stop();
 }
@@ -143,6 +155,7 @@ void DrawLine::ClearScreen() {
     for (Ref<LineRenderer>& stroke : _strokes)
         if (stroke) GameObject::Destroy(stroke->gameObject());
     _strokes.clear();
+    if (PaintStrokeCache* cache = _strokeCache.get()) cache->Clear();
     _stroke = {};
     _points.clear();
     _orderInLayer = 0;

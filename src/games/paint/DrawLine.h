@@ -16,6 +16,7 @@ class Camera;
 class LineRenderer;
 class PaintFrontCanvas;
 class PaintFrontCanvasBackground;
+class PaintStrokeCache;
 class ParticleSystem;
 class Transform;
 struct PaintData;
@@ -39,7 +40,8 @@ public:
     ETools _currentTool = ETools::None;
     Ref<AudioSource> _audioSource;
     Ref<Camera> _camera;
-    Ref<Transform> _paintContainer; // the parent of every stroke
+    Ref<Transform> _paintContainer;     // the parent of every stroke
+    Ref<PaintStrokeCache> _strokeCache; // draws the settled points of the strokes (none: each line itself)
     Ref<PaintFrontCanvasBackground> _frontCanvasBackground;
     Ref<PaintFrontCanvas> _frontCanvas;
     Ref<ParticleSystem> _particulSystem;

@@ -4,14 +4,18 @@
 #include "games/framework/ActivityLayout.h"
 #include "games/framework/ActivitySceneParts.h"
 #include "games/framework/SceneArt.h"
+#include "games/framework/WorldButton.h"
 #include "games/paint/DrawLine.h"
 #include "games/paint/PaintFrontCanvas.h"
 #include "games/paint/PaintFrontCanvasBackground.h"
 #include "games/paint/PaintLayout.h"
 #include "games/paint/PaintSceneParts.h"
+#include "games/paint/PaintSortingOrders.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/GameObject.h"
 #include "platform/render/Camera.h"
+#include "platform/render/SortingGroup.h"
+#include "platform/render/SpriteRenderer.h"
 
 namespace Quillane {
 
@@ -25,8 +29,13 @@ void BuildPaintScene(Scene& scene) {
     page._frontCanvasBackground = BuildChristmasBackground(scene, art, layout.christmas);
     page._frontCanvas = BuildPaintTools(scene, art, page, layout.tools);
     BuildPaintButtons(scene, art, page, layout.buttons);
-    BuildActivityHomeButton(scene, art, layout.home);
+    WorldButton& home = BuildActivityHomeButton(scene, art, layout.home);
     PlayerAvatar& mascot = BuildActivityMascot(scene, layout.mascot);
+    // Over the page like the tools: no stroke, however many came before, covers them.
+    if (auto* sprite = home.gameObject().GetComponentInChildren<SpriteRenderer>())
+        sprite->SetSortingOrder(PaintSortingOrders::Buttons);
+    if (auto* group = mascot.gameObject().GetComponent<SortingGroup>())
+        group->SetSortingOrder(PaintSortingOrders::Buttons);
     page._audioSource = mascot.anim->audioSource;
     Ref<DrawLine> owner(page);
     mascot.SetClickAction([owner] {

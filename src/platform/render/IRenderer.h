@@ -71,6 +71,8 @@ public:
     // Draws into target (made with Texture::CreateRenderTarget) until the next call; an empty texture
     // returns to the screen.
     virtual void SetRenderTarget(const Texture& target) = 0;
+    // The target drawn into now (empty: the screen).
+    virtual const Texture& renderTarget() const = 0;
 
     // A copy of what the current output holds now.
     virtual Texture ReadPixels() = 0;

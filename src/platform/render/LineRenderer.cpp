@@ -50,46 +50,55 @@ Color LineRenderer::ColorAt(int index) const {
 }
 
 void LineRenderer::Draw(RenderContext& context, const CameraView& view) {
+    DrawPoints(context, view, _firstDrawnPoint, positionCount() - 1);
+}
+
+void LineRenderer::DrawPoints(RenderContext& context, const CameraView& view, int first, int last) const {
     const int count = positionCount();
-    if (count < 2 && !(count == 1 && _round)) return;
+    first = std::max(0, first);
+    last = std::min(last, count - 1);
+    if (last < first || (first == last && !_round)) return;
     const float scale = _useWorldSpace ? 1.0f : std::fabs(transform().lossyScale().x);
-    std::vector<Vector2> points(static_cast<std::size_t>(count));
+    const int drawn = last - first + 1;
+    std::vector<Vector2> points(static_cast<std::size_t>(drawn));
     std::vector<float> halfWidths(points.size());
-    for (int i = 0; i < count; ++i) {
-        const Vector3 p = _positions[static_cast<std::size_t>(i)];
+    for (int i = 0; i < drawn; ++i) {
+        const Vector3 p = _positions[static_cast<std::size_t>(first + i)];
         points[static_cast<std::size_t>(i)] = view.ToPixels(_useWorldSpace ? p : transform().LocalToWorld(p));
-        halfWidths[static_cast<std::size_t>(i)] = WidthAt(i) * scale * view.pixelsPerUnit / 2;
+        halfWidths[static_cast<std::size_t>(i)] = WidthAt(first + i) * scale * view.pixelsPerUnit / 2;
     }
 
     std::vector<Vertex> vertices;
     std::vector<int> indices;
-    // One quad per segment, its ends as wide as its points.
-    const int segments = _loop && count > 2 ? count : count - 1;
+    // One quad per segment, its ends as wide as its points; a loop closes only when drawn whole.
+    const bool closes = _loop && count > 2 && first == 0 && last == count - 1;
+    const int segments = closes ? drawn : drawn - 1;
     for (int s = 0; s < segments; ++s) {
-        const int a = s, b = (s + 1) % count;
+        const int a = s, b = (s + 1) % drawn;
         const Vector2 d = points[b] - points[a];
         const float length = d.Magnitude();
         if (length <= 0) continue;
         const Vector2 normal{-d.y / length, d.x / length};
         const int base = static_cast<int>(vertices.size());
-        vertices.push_back({points[a] + normal * halfWidths[a], ColorAt(a), {}});
-        vertices.push_back({points[b] + normal * halfWidths[b], ColorAt(b), {}});
-        vertices.push_back({points[b] - normal * halfWidths[b], ColorAt(b), {}});
-        vertices.push_back({points[a] - normal * halfWidths[a], ColorAt(a), {}});
+        vertices.push_back({points[a] + normal * halfWidths[a], ColorAt(first + a), {}});
+        vertices.push_back({points[b] + normal * halfWidths[b], ColorAt(first + b), {}});
+        vertices.push_back({points[b] - normal * halfWidths[b], ColorAt(first + b), {}});
+        vertices.push_back({points[a] - normal * halfWidths[a], ColorAt(first + a), {}});
         indices.insert(indices.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
     }
     // Round joints and ends: a disc at every point covers the gaps between segments.
     if (_round) {
-        for (int i = 0; i < count; ++i) {
+        for (int i = 0; i < drawn; ++i) {
             const float r = halfWidths[static_cast<std::size_t>(i)];
             const int steps = std::clamp(static_cast<int>(r), 8, 32);
             const int centre = static_cast<int>(vertices.size());
-            vertices.push_back({points[static_cast<std::size_t>(i)], ColorAt(i), {}});
+            const Color color = ColorAt(first + i);
+            vertices.push_back({points[static_cast<std::size_t>(i)], color, {}});
             for (int k = 0; k < steps; ++k) {
                 const float angle = 2 * std::numbers::pi_v<float> * k / steps;
                 vertices.push_back(
                     {points[static_cast<std::size_t>(i)] + Vector2{std::cos(angle), std::sin(angle)} * r,
-                     ColorAt(i),
+                     color,
                      {}});
                 indices.insert(indices.end(), {centre, centre + 1 + k, centre + 1 + (k + 1) % steps});
             }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <vector>
 
 #include "platform/render/Renderer.h"
@@ -41,7 +42,15 @@ public:
     float WidthAt(int index) const;
     Color ColorAt(int index) const;
 
+    // Only the points from `first` on are drawn (0, the default: all of them; the closing segment of a
+    // loop only then): the part before is drawn elsewhere, as in a picture that keeps it.
+    int firstDrawnPoint() const { return _firstDrawnPoint; }
+    void SetFirstDrawnPoint(int first) { _firstDrawnPoint = std::max(0, first); }
+
     void Draw(RenderContext& context, const CameraView& view) override;
+    // The segments between points first..last (within the points) and, when round, their joints: the
+    // same pixels as that part of the whole line.
+    void DrawPoints(RenderContext& context, const CameraView& view, int first, int last) const;
 
 private:
     std::vector<Vector3> _positions;
@@ -50,6 +59,7 @@ private:
     bool _useWorldSpace = true;
     bool _loop = false;
     bool _round = false;
+    int _firstDrawnPoint = 0;
     float _startWidth = 0.1f;
     float _endWidth = 0.1f;
     Color _startColor = Color::White;

@@ -47,6 +47,7 @@ public:
     void PushClip(const Rect& rect) override;
     void PopClip() override;
     void SetRenderTarget(const Texture& target) override;
+    const Texture& renderTarget() const override { return _target; }
     Texture ReadPixels() override;
 
     // The next EndFrame shows its frame even when it is the same as the last one (the window was

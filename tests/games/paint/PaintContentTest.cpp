@@ -1,5 +1,6 @@
 // The shipped drawing levels: ids from 1 without a gap, Pai_0001 among them, each with its spoken
-// instruction built; the Christmas level's picture; the layout's pictures in the built tree.
+// instruction built; the Christmas level's picture; the layout's pictures and shutter sound in the built
+// tree.
 
 #include "../ContentCheck.h"
 
@@ -36,6 +37,7 @@ TEST_F(PaintContentTest, TheLayoutAndItsPicturesExist) {
     EXPECT_EQ(layout->tools.tools.size(), 4u) << "big brush, little brush, pencil, eraser";
     for (const std::string& picture : layout->Pictures())
         EXPECT_TRUE(ContentExists(picture, {".svg"})) << picture;
+    EXPECT_TRUE(ContentExists(layout->buttons.shutter, {".wav"})) << "the snapshot's shutter sound";
 }
 
 } // namespace

@@ -17,6 +17,7 @@
 #include "platform/render/SpriteRenderer.h"
 #include "progression/PaintData.h"
 
+#include <array>
 #include <cstdlib>
 #include <regex>
 
@@ -122,6 +123,52 @@ TEST_F(PaintTest, TapsLeaveNoStrokeAndClearingStartsTheOrderAgain) {
     EXPECT_EQ(GameObject::Find("PaintContainer")->transform().childCount(), 0);
     Stroke({-2, 0}, {2, 0});
     EXPECT_EQ(Last().sortingOrder(), 0);
+}
+
+TEST_F(PaintTest, FinishedStrokesStayOnThePageInTheirOrderUntilCleared) {
+    Start(1);
+    const auto inkAt = [&](Vector2 world) {
+        const Vector2 screen = ActivityPlayer::Screen({world.x, world.y, 0}); // y up, as the pointer's
+        const Texture shot = Shoot("paint-strokes-kept");
+        const Color c =
+            shot.GetPixel(static_cast<int>(screen.x), shot.height() - 1 - static_cast<int>(screen.y));
+        return std::array<int, 3>{static_cast<int>(c.r * 255 + 0.5f), static_cast<int>(c.g * 255 + 0.5f),
+                                  static_cast<int>(c.b * 255 + 0.5f)};
+    };
+    const std::array<int, 3> page{47, 57, 79}, green{107, 170, 67}, red{244, 64, 99};
+    Tap("BigBrush");
+    Stroke({-3, 0}, {3, 0});
+    // The pencil has no sparkles: once the brush's have faded, every pixel is a stroke's or the page's.
+    Tap("Pencil");
+    Tap("RedInk");
+    for (int k = 0; k < 60; ++k)
+        platform->Step();
+    // While the finger is down, the part already drawn shows with the point under it.
+    platform->Press(ActivityPlayer::Screen({0, -2, 0}));
+    platform->Step();
+    for (float y : {-1.5f, -1.0f, -0.5f, 0.0f, 0.5f, 1.0f}) {
+        platform->MoveTo(ActivityPlayer::Screen({0, y, 0}));
+        platform->Step();
+    }
+    EXPECT_EQ(inkAt({0, -1.5f}), red) << "the settled part of the stroke in progress";
+    EXPECT_EQ(inkAt({0, 0.75f}), red) << "up to the finger";
+    platform->Release();
+    platform->Step();
+    Tap("Eraser");
+    Stroke({-3, 0}, {-1.5f, 0});
+    EXPECT_EQ(inkAt({2, 0}), green) << "the first stroke, long finished";
+    EXPECT_EQ(inkAt({0, 0}), red) << "the later stroke over the earlier one";
+    EXPECT_EQ(inkAt({0, 1.0f}), red) << "the end of a finished stroke";
+    EXPECT_EQ(inkAt({-2.5f, 0}), page) << "erased";
+
+    Tap("ClearButton");
+    for (Vector2 p : {Vector2{2, 0}, Vector2{0, 0}, Vector2{0, -1.5f}})
+        EXPECT_EQ(inkAt(p), page) << p.x << "," << p.y << ": cleared";
+    Tap("Pencil");
+    // Across where the first stroke was: beside the new line the page shows, not the old ink.
+    Stroke({1, -1}, {3, 1});
+    EXPECT_EQ(inkAt({2, 0}), red) << "a stroke after clearing";
+    EXPECT_EQ(inkAt({2.5f, 0}), page) << "nothing from before the clearing comes back";
 }
 
 TEST_F(PaintTest, ExactlyTheChosenToolAndInkSlideOut) {
