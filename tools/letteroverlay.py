@@ -54,7 +54,7 @@ def svg_for(record):
         controls = [(to_frame(s["P1"]), to_frame(s["P2"])) for s in path["Segments"]]
         strokes.append((anchors, controls, path["IsClosed"], path["InputNeedsRelease"]))
     xs = [a[0] for s in strokes for a in s[0]]
-    left, right = min(min(xs), 0) - MARGIN, max(xs) + MARGIN + 40
+    left, right = min(min(xs), 0) - MARGIN, max(xs) + MARGIN + 80
     width, height = right - left, TOP - BOTTOM
     sx = lambda x: x - left
     sy = lambda y: TOP - y

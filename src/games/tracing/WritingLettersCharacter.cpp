@@ -2,6 +2,7 @@
 
 #include "avatar/PlayerAvatar.h"
 #include "games/framework/MiniGameBehaviour.h"
+#include "games/tracing/LetterCurve.h"
 #include "games/tracing/WritingLettersCharacterData.h"
 #include "games/tracing/WritingLettersCursor.h"
 #include "games/tracing/WritingLettersLineDisplay.h"
@@ -24,15 +25,6 @@ namespace {
 constexpr int FrontOrder = 21; // the current stroke above the others (10)
 constexpr int BackOrder = 20;
 
-VertexPath CurveOf(const LetterPath& stroke, float scale) {
-    std::vector<VertexPath::Anchor> anchors;
-    for (const Segment& s : stroke.Segments)
-        anchors.push_back({{s.P0.x * scale, s.P0.y * scale},
-                           {s.P1.x * scale, s.P1.y * scale},
-                           {s.P2.x * scale, s.P2.y * scale}});
-    return VertexPath::FromAnchors(anchors, stroke.IsClosed);
-}
-
 } // namespace
 
 void WritingLettersCharacter::Initialize(std::shared_ptr<const WritingLettersData> letter) {
@@ -49,7 +41,7 @@ void WritingLettersCharacter::Initialize(std::shared_ptr<const WritingLettersDat
         WritingLettersLineDisplay& line = _makeLine(*_linesContainer);
         line._space = *_pathCreatorContainer;
         line.InputNeedsRelease = stroke.InputNeedsRelease;
-        line.SetPath(CurveOf(stroke, Data->_scale));
+        line.SetPath(LetterCurve(stroke, Data->_scale));
         _lines.emplace_back(line);
         const Rect b = line.path().bounds();
         if (line.path().NumPoints() < 2) continue;
