@@ -36,12 +36,15 @@ BOOST_DESCRIBE_STRUCT(WritingLettersCharacterLayout, (),
                        pointsByUnit, roundedEdgePointsCount, cursor, cursorWidth, sparkle))
 
 // The ruled lines behind the letter, at heights in letter units from the screen's centre (before the
-// letter moves them): strong ones (the baseline and the top of the small letters) and faint ones.
+// letter moves them): strong ones (the baseline and the top of the small letters) and faint ones. As on
+// a French school page, one interline is the small letters' height: t and d rise to the second above
+// the baseline, the loops (b, f, h, k, l) and capitals to the third, the descenders reach the second
+// below; lines go on a little past those so that the page fills the screen whatever the letter.
 struct WritingLinesLayout {
     std::vector<float> strong{-80, 80};
-    std::vector<float> faint{-240, -200, -160, -120, -40, 0, 40, 120, 160, 200, 240, 280, 320};
+    std::vector<float> faint{-720, -560, -400, -240, 240, 400, 560};
     std::string strongColor = "#8FA9D6";
-    std::string faintColor = "#E3CFE8";
+    std::string faintColor = "#D9C3E3";
     float strongWidth = 0.05f; // world units
     float faintWidth = 0.03f;
     float halfLength = 9; // world units each side of the centre
