@@ -15,6 +15,8 @@
 #include "library/LibraryEntrance.h"
 #include "library/LibraryHomeScene.h"
 #include "library/LibraryReaderScene.h"
+#include "menus/OverlayMenuPlacement.h"
+#include "menus/OverlayMenuScene.h"
 #include "platform/core/GameObject.h"
 #include "platform/gui/RectTransform.h"
 #include "platform/io/Resources.h"
@@ -73,7 +75,7 @@ const std::vector<SceneEntry>& SceneTable() {
         Placeholder(S::ReadAloneTuto, "Premiers textes lus"),
         Placeholder(S::GamesIntroduction, "Les étapes de la méthode"),
         Placeholder(S::Terrier, "Le terrier"),
-        Placeholder(S::OverlayMenu, "Le menu"),
+        {S::OverlayMenu, &BuildOverlayMenuScene},
         {S::LevelEnd, &BuildLevelEndScene},
         {S::LibraryHome, &BuildLibraryHomeScene},
         {S::LibraryReader, &BuildLibraryReaderScene},
@@ -82,9 +84,26 @@ const std::vector<SceneEntry>& SceneTable() {
     return table;
 }
 
+EOverlayPlacement OverlayPlacementOf(std::string_view scene) {
+    using S = SceneLabel;
+    // Before a child is chosen, and in the slideshow (which has its own close), there is no menu.
+    if (scene == S::Splash || scene == S::Home || scene == S::Welcome) return EOverlayPlacement::Hidden;
+    // Scenes loaded on top of another leave the menu as the scene below has it.
+    if (scene == S::Loading || scene == S::OverlayMenu || scene == S::LevelEnd || scene == S::LibraryReader)
+        return EOverlayPlacement::None;
+    // The burrow's back button is its way out.
+    if (scene == S::Terrier) return EOverlayPlacement::ShownWithoutButton;
+    return EOverlayPlacement::Shown;
+}
+
 void RegisterScenes() {
     for (const SceneEntry& entry : SceneTable())
-        SceneManager::RegisterScene(std::string(entry.name), entry.builder);
+        SceneManager::RegisterScene(
+            std::string(entry.name),
+            [builder = entry.builder, placement = OverlayPlacementOf(entry.name)](Scene& scene) {
+                builder(scene);
+                PlaceOverlayMenu(scene, placement);
+            });
 }
 
 } // namespace Quillane

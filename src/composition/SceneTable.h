@@ -1,5 +1,6 @@
 #pragma once
 
+#include "menus/OverlayMenuPlacement.h"
 #include "platform/core/SceneManager.h"
 
 #include <string_view>
@@ -17,7 +18,11 @@ struct SceneEntry {
 // features still to come build a placeholder that says so.
 const std::vector<SceneEntry>& SceneTable();
 
-// Registers the table with the SceneManager of the current engine, in order.
+// What a scene of the table does with the overlay menu: shown on every scene a child plays in.
+EOverlayPlacement OverlayPlacementOf(std::string_view scene);
+
+// Registers the table with the SceneManager of the current engine, in order, each scene with its
+// overlay menu placement.
 void RegisterScenes();
 
 } // namespace Quillane

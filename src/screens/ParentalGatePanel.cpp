@@ -18,7 +18,7 @@ namespace Quillane {
 
 namespace {
 
-constexpr int GateSortingOrder = 100; // above every page and menu
+constexpr int GateSortingOrder = 850; // above every page and the overlay menu, under the rewards
 constexpr Vector2 CardSize{760, 780};
 constexpr Vector2 KeySize{128, 80};
 constexpr float KeyGap = 14;
@@ -84,6 +84,14 @@ ParentalGate& BuildParentalGate(Scene& scene) {
     ScreensUi::CreateParagraph(card, "GateDisclaimer",
                                Localization::GetTextContent("$ParentalGate_Disclaimer").value_or(""),
                                {0, -346}, {680, 56}, 20);
+    return gate;
+}
+
+ParentalGate& FindOrBuildParentalGate(Scene& scene) {
+    if (ParentalGate* gate = ParentalGate::Singleton()) return *gate;
+    ParentalGate& gate = BuildParentalGate(scene);
+    // Built outside a scene builder, the gate woke before its panel was given to it.
+    gate.canvas->SetActive(false);
     return gate;
 }
 

@@ -9,5 +9,7 @@ class Scene;
 // with the title, four digit boxes, a digit pad, "Effacer", "Annuler" and the note that the year is
 // not kept. Hidden until opened.
 ParentalGate& BuildParentalGate(Scene& scene);
+// The scene's gate, or one built there, closed, for a caller whose scene has none (the overlay menu).
+ParentalGate& FindOrBuildParentalGate(Scene& scene);
 
 } // namespace Quillane

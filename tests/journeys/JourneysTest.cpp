@@ -68,6 +68,25 @@ void ExpectGallery(const fs::path& journey, const fs::path& album) {
             << "in " << album;
 }
 
+// A journey's <name>.sessions lists, one a line and in order, the level sessions the server holds at
+// the end, as "TYPE ID cancelled" or "TYPE ID finished" (TYPE the type's number); without it nothing
+// is checked.
+void ExpectLevelSessions(const fs::path& journey, const ServerProcess& server) {
+    std::ifstream listed(fs::path(journey).replace_extension(".sessions"));
+    if (!listed) return;
+    std::vector<std::string> expected;
+    for (std::string line; std::getline(listed, line);)
+        if (!line.empty() && line[0] != '#') expected.push_back(line);
+    std::vector<std::string> held;
+    for (const auto& row : server.Query("SELECT level_type, level_id, cancelled, ended_at IS NOT NULL FROM "
+                                        "level_sessions ORDER BY id"))
+        held.push_back(row[0] + " " + row[1] + " " +
+                       (row[3] == "0"   ? "open"
+                        : row[2] == "0" ? "finished"
+                                        : "cancelled"));
+    EXPECT_EQ(held, expected) << "the server's level sessions";
+}
+
 class Journey : public testing::TestWithParam<std::string> {};
 
 TEST_P(Journey, PlaysToItsEnd) {
@@ -100,6 +119,7 @@ TEST_P(Journey, PlaysToItsEnd) {
                    "", &output, log);
     EXPECT_EQ(code, 0) << output << Read(log);
     ExpectGallery(journey, data / "pictures" / "Quillane");
+    ExpectLevelSessions(journey, server);
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, Journey, testing::ValuesIn(Journeys()), TestName);

@@ -70,10 +70,10 @@ protected:
     // A screen of one colour with a camera: enough to see what the overlay covers.
     static void BuildPlainScene(Scene& scene, Color color) { ShellUi::CreateCamera(scene, color); }
 
-    void UseScreen(int width, int height) {
+    void UseScreen(int width, int height, bool touch = false) {
         platform.reset();
         platform = std::make_unique<HeadlessPlatform>(
-            engine, HeadlessPlatform::Options{width, height, QUILLANE_TEST_CONTENT_DIR, 1, false});
+            engine, HeadlessPlatform::Options{width, height, QUILLANE_TEST_CONTENT_DIR, 1, touch});
     }
     // The finished activity with the overlay loaded over it and awake.
     RewardViewManager& OverActivity() {
@@ -101,13 +101,14 @@ protected:
         platform->Step();
         const std::filesystem::path folder = std::filesystem::path(QUILLANE_TEST_BINARY_DIR) / "screenshots";
         std::filesystem::create_directories(folder);
-        EXPECT_TRUE(Capture::ToPng(platform->renderer(), folder / ("rewards_" + name + ".png")));
+        EXPECT_TRUE(Capture::ToPng(platform->renderer(), folder / (shotPrefix + name + ".png")));
     }
 
     Engine engine;
     std::unique_ptr<HeadlessPlatform> platform;
     std::shared_ptr<Testing::RecordingNavigator> navigator = std::make_shared<Testing::RecordingNavigator>();
     std::shared_ptr<Profile> child;
+    std::string shotPrefix = "rewards_";
 
 private:
     std::filesystem::path _data;
