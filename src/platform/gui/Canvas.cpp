@@ -59,11 +59,19 @@ GameObject* HitBranch(Transform& node, Vector2 point) {
 
 } // namespace
 
+Vector2 Canvas::OutputSize() const {
+    const Camera* camera = _targetCamera.get();
+    if (camera != nullptr && camera->targetTexture())
+        return {float(camera->targetTexture().width()), float(camera->targetTexture().height())};
+    return {float(Screen::width()), float(Screen::height())};
+}
+
 float Canvas::scaleFactor() const {
     if (_scaleMode == ScaleMode::ConstantPixelSize) return _constantScale;
     if (_referenceResolution.x <= 0 || _referenceResolution.y <= 0) return 1;
-    const float byWidth = float(Screen::width()) / _referenceResolution.x;
-    const float byHeight = float(Screen::height()) / _referenceResolution.y;
+    const Vector2 output = OutputSize();
+    const float byWidth = output.x / _referenceResolution.x;
+    const float byHeight = output.y / _referenceResolution.y;
     if (_screenMatchMode == ScreenMatchMode::Expand) return std::min(byWidth, byHeight);
     // Matching on a log scale treats doubling and halving the screen alike.
     return std::exp2(Mathf::Lerp(std::log2(byWidth), std::log2(byHeight), _match));
@@ -93,7 +101,7 @@ void Canvas::UpdateLayout() {
     if (isRootCanvas()) {
         float scale = scaleFactor();
         if (scale <= 0) scale = 1;
-        Vector2 screen{float(Screen::width()), float(Screen::height())};
+        const Vector2 screen = OutputSize();
         // Set only what changed: each change lays the whole tree out again.
         if (root->localScale() != Vector3{scale, scale, 1}) root->SetLocalScale({scale, scale, 1});
         if (root->localRotation() != 0) root->SetLocalRotation(0);
@@ -115,6 +123,8 @@ void Canvas::Draw(IRenderer& renderer) {
 
 GameObject* Canvas::Raycast(Vector2 screenPoint) {
     if (!dynamic_cast<RectTransform*>(&transform())) return nullptr;
+    if (const Camera* camera = _targetCamera.get(); camera != nullptr && camera->targetTexture())
+        return nullptr;
     UpdateLayout();
     return HitBranch(transform(), screenPoint);
 }

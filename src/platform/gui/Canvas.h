@@ -1,6 +1,8 @@
 #pragma once
 
 #include "platform/core/Math.h"
+#include "platform/core/Ref.h"
+#include "platform/render/Camera.h"
 #include "platform/render/ScreenLayer.h"
 
 #include <vector>
@@ -17,7 +19,8 @@ class Transform;
 // the width (0), the height (1) or between, or expanded: the smaller of the two ratios, so the whole
 // reference rectangle is on any screen's shape (4:3 to 19.5:9) and the extra goes to the longer side.
 // The render pass draws root canvases after the world in sortingOrder (then scene order), the
-// highest on top; a canvas inside another draws as part of it.
+// highest on top; a canvas inside another draws as part of it. A canvas given a camera that draws
+// into a texture (a video card) covers that texture instead of the screen and takes no pointer.
 class Canvas : public ScreenLayer {
 public:
     enum class ScaleMode { ConstantPixelSize, ScaleWithScreenSize };
@@ -37,6 +40,9 @@ public:
     void SetScaleFactor(float factor) { _constantScale = factor; }
     float scaleFactor() const;
 
+    Camera* targetCamera() const override { return _targetCamera.get(); }
+    void SetTargetCamera(Camera* camera) { _targetCamera = camera; }
+
     RectTransform& rectTransform() const;
     bool isRootCanvas() const;
 
@@ -55,6 +61,10 @@ protected:
     void Awake() override;
 
 private:
+    // Pixel size of what the canvas covers: its camera's target, else the screen.
+    Vector2 OutputSize() const;
+
+    Ref<Camera> _targetCamera;
     int _sortingOrder = 0;
     ScaleMode _scaleMode = ScaleMode::ScaleWithScreenSize;
     Vector2 _referenceResolution{1280, 800};

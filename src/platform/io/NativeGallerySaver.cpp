@@ -6,7 +6,7 @@ namespace Quillane {
 
 GallerySave NativeGallerySaver::Save(const std::filesystem::path& video, const std::function<void()>& done) {
     if (done) done();
-    GallerySave result = PhotoGallery::SaveFile(_album, video);
+    GallerySave result = PhotoGallery::SaveFile(_album, video, GalleryShelf::Videos);
     if (!result.saved) {
         Log::Warning("Gallery: the recording {} stays where it is", video.string());
         return result;

@@ -7,9 +7,9 @@
 
 namespace Quillane {
 
-// Moves a recorded video into the gallery's album "Quillane" under its own file name. The recording
-// is deleted only once the gallery holds it: a failed save (a full disk, an unwritable folder) keeps
-// it where it was and says why.
+// Moves a recorded video into the gallery's album "Quillane" (in the Videos folder) under its own file name.
+// The recording is deleted only once the gallery holds it: a failed save (a full disk, an unwritable folder)
+// keeps it where it was and says why.
 class NativeGallerySaver {
 public:
     static constexpr const char* _album = "Quillane";

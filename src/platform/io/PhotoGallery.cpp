@@ -20,14 +20,15 @@ std::string Env(const char* name) {
     return value ? value : "";
 }
 
-// The Pictures entry of user-dirs.dirs ("$HOME/Pictures" or an absolute path); empty when absent.
-fs::path FromUserDirs(const fs::path& home) {
+// The entry `name` (XDG_PICTURES_DIR…) of user-dirs.dirs ("$HOME/Pictures" or an absolute path);
+// empty when absent.
+fs::path FromUserDirs(const fs::path& home, const std::string& name) {
     const std::string config = Env("XDG_CONFIG_HOME");
     const fs::path file = (config.empty() ? home / ".config" : fs::path(config)) / "user-dirs.dirs";
     std::ifstream in(file);
     std::string line;
     while (std::getline(in, line)) {
-        constexpr std::string_view key = "XDG_PICTURES_DIR=\"";
+        const std::string key = name + "=\"";
         if (!line.starts_with(key) || line.size() < key.size() + 1 || line.back() != '"') continue;
         std::string value = line.substr(key.size(), line.size() - key.size() - 1);
         if (value.starts_with("$HOME")) {
@@ -41,20 +42,28 @@ fs::path FromUserDirs(const fs::path& home) {
     return {};
 }
 
+// One of the user's folders: its variable, else its user-dirs.dirs entry, else home/fallback.
+fs::path UserFolder(const char* variable, const char* fallback) {
+    if (const std::string own = Env(variable); !own.empty() && fs::path(own).is_absolute()) return own;
+    const std::string home = Env("HOME");
+    if (home.empty()) return {};
+    if (fs::path listed = FromUserDirs(home, variable); !listed.empty()) return listed;
+    return fs::path(home) / fallback;
+}
+
 } // namespace
 
 fs::path PhotoGallery::PicturesFolder() {
-    if (const std::string own = Env("XDG_PICTURES_DIR"); !own.empty() && fs::path(own).is_absolute())
-        return own;
-    const std::string home = Env("HOME");
-    if (home.empty()) return {};
-    if (fs::path listed = FromUserDirs(home); !listed.empty()) return listed;
-    return fs::path(home) / "Pictures";
+    return UserFolder("XDG_PICTURES_DIR", "Pictures");
 }
 
-fs::path PhotoGallery::AlbumFolder(std::string_view album) {
-    const fs::path pictures = PicturesFolder();
-    return pictures.empty() ? pictures : pictures / SafeFileName(album);
+fs::path PhotoGallery::VideosFolder() {
+    return UserFolder("XDG_VIDEOS_DIR", "Videos");
+}
+
+fs::path PhotoGallery::AlbumFolder(std::string_view album, GalleryShelf shelf) {
+    const fs::path root = shelf == GalleryShelf::Videos ? VideosFolder() : PicturesFolder();
+    return root.empty() ? root : root / SafeFileName(album);
 }
 
 std::string PhotoGallery::SafeFileName(std::string_view name) {
@@ -80,11 +89,12 @@ std::string PhotoGallery::SafeFileName(std::string_view name) {
 }
 
 GallerySave PhotoGallery::SaveBytes(std::string_view album, std::string_view stem, std::string_view extension,
-                                    std::span<const std::uint8_t> bytes) {
+                                    std::span<const std::uint8_t> bytes, GalleryShelf shelf) {
     GallerySave result;
-    const fs::path folder = AlbumFolder(album);
+    const fs::path folder = AlbumFolder(album, shelf);
     if (folder.empty()) {
-        result.error = "no Pictures folder (HOME is not set)";
+        result.error = shelf == GalleryShelf::Videos ? "no Videos folder (HOME is not set)"
+                                                     : "no Pictures folder (HOME is not set)";
         Log::Error("Gallery: {}", result.error);
         return result;
     }
@@ -114,7 +124,7 @@ GallerySave PhotoGallery::SaveBytes(std::string_view album, std::string_view ste
     return result;
 }
 
-GallerySave PhotoGallery::SaveFile(std::string_view album, const fs::path& source) {
+GallerySave PhotoGallery::SaveFile(std::string_view album, const fs::path& source, GalleryShelf shelf) {
     const auto content = AtomicFile::Read(source);
     if (!content) {
         GallerySave result;
@@ -123,7 +133,8 @@ GallerySave PhotoGallery::SaveFile(std::string_view album, const fs::path& sourc
         return result;
     }
     const auto* data = reinterpret_cast<const std::uint8_t*>(content->data());
-    return SaveBytes(album, source.stem().string(), source.extension().string(), {data, content->size()});
+    return SaveBytes(album, source.stem().string(), source.extension().string(), {data, content->size()},
+                     shelf);
 }
 
 } // namespace Quillane

@@ -118,6 +118,21 @@ RenderSystem* RenderSystem::TryCurrent() {
     return current;
 }
 
+bool RenderSystem::RenderToTarget(const Camera& camera) {
+    if (!camera.targetTexture()) {
+        Log::Error("Render: camera {} has no target to draw into", camera.gameObject().name());
+        return false;
+    }
+    const Collected collected = Collect();
+    RenderContext context{_renderer, _text};
+    _renderer.SetRenderTarget(camera.targetTexture());
+    DrawCamera(camera, collected.world, context);
+    for (ScreenLayer* layer : collected.screen)
+        if (layer->targetCamera() == &camera) Guarded(*layer, [&] { layer->DrawScreen(context); });
+    _renderer.SetRenderTarget(Texture{});
+    return true;
+}
+
 void RenderSystem::RenderFrame() {
     if (!_drawing) return;
     _renderer.BeginFrame();

@@ -10,6 +10,7 @@
 
 namespace Quillane {
 
+class Camera;
 class Engine;
 
 // The render pass of one Engine: at the Render stage of each frame it draws every camera's world
@@ -33,6 +34,10 @@ public:
 
     // Draws the frame now (the Render stage calls it), unless drawing is off.
     void RenderFrame();
+    // Draws one camera that has a target texture, and the screen layers that go into it, now rather
+    // than at the next frame: a video card drawn on demand (the camera may be disabled, so that frames
+    // do not draw it too). False, logged, when the camera has no target.
+    bool RenderToTarget(const Camera& camera);
     // Off while nothing drawn could be seen (a minimized or hidden window): frames draw nothing.
     void SetDrawing(bool drawing) { _drawing = drawing; }
     bool drawing() const { return _drawing; }

@@ -1,6 +1,6 @@
-// The desktop gallery: where the Pictures folder is, safe file names, and saves that fail (a full disk,
-// an unwritable folder) reported with nothing half-written left; a recording moved into the album is
-// deleted only once the album holds it.
+// The desktop gallery: where the Pictures and Videos folders are, safe file names, and saves that fail (a
+// full disk, an unwritable folder) reported with nothing half-written left; a recording moved into the album
+// is deleted only once the album holds it.
 
 #include "ScratchFolder.h"
 
@@ -49,25 +49,38 @@ std::vector<std::string> Listing(const fs::path& folder) {
     return names;
 }
 
-TEST(PhotoGallery, PicturesFolderFollowsXdgThenUserDirsThenHome) {
-    ScratchFolder home;
-    EnvironmentVariable homeVariable("HOME", home.path().c_str());
-    EnvironmentVariable config("XDG_CONFIG_HOME", nullptr);
-    {
-        EnvironmentVariable own("XDG_PICTURES_DIR", nullptr);
-        EXPECT_EQ(PhotoGallery::PicturesFolder(), home / "Pictures");
-        fs::create_directories(home / ".config");
-        std::ofstream(home / ".config" / "user-dirs.dirs")
-            << "# written by xdg-user-dirs-update\nXDG_DESKTOP_DIR=\"$HOME/Bureau\"\n"
-               "XDG_PICTURES_DIR=\"$HOME/Images\"\n";
-        EXPECT_EQ(PhotoGallery::PicturesFolder(), home / "Images");
-        // An entry equal to the home folder means the folder is switched off.
-        std::ofstream(home / ".config" / "user-dirs.dirs") << "XDG_PICTURES_DIR=\"$HOME/\"\n";
-        EXPECT_EQ(PhotoGallery::PicturesFolder(), home / "Pictures");
+// Pictures and videos each have their folder, found the same way.
+TEST(PhotoGallery, FoldersFollowXdgThenUserDirsThenHome) {
+    struct Shelf {
+        GalleryShelf shelf;
+        const char* variable;
+        const char* fallback;
+        fs::path (*folder)();
+    };
+    const Shelf shelves[] = {
+        {GalleryShelf::Pictures, "XDG_PICTURES_DIR", "Pictures", &PhotoGallery::PicturesFolder},
+        {GalleryShelf::Videos, "XDG_VIDEOS_DIR", "Videos", &PhotoGallery::VideosFolder}};
+    for (const Shelf& shelf : shelves) {
+        SCOPED_TRACE(shelf.variable);
+        ScratchFolder home;
+        EnvironmentVariable homeVariable("HOME", home.path().c_str());
+        EnvironmentVariable config("XDG_CONFIG_HOME", nullptr);
+        {
+            EnvironmentVariable own(shelf.variable, nullptr);
+            EXPECT_EQ(shelf.folder(), home / shelf.fallback);
+            fs::create_directories(home / ".config");
+            std::ofstream(home / ".config" / "user-dirs.dirs")
+                << "# written by xdg-user-dirs-update\nXDG_DESKTOP_DIR=\"$HOME/Bureau\"\n"
+                   "XDG_PICTURES_DIR=\"$HOME/Images\"\nXDG_VIDEOS_DIR=\"$HOME/Vidéos\"\n";
+            EXPECT_EQ(shelf.folder(), home / (shelf.shelf == GalleryShelf::Videos ? "Vidéos" : "Images"));
+            // An entry equal to the home folder means the folder is switched off.
+            std::ofstream(home / ".config" / "user-dirs.dirs") << shelf.variable << "=\"$HOME/\"\n";
+            EXPECT_EQ(shelf.folder(), home / shelf.fallback);
+        }
+        EnvironmentVariable own(shelf.variable, (home / "Own").c_str());
+        EXPECT_EQ(shelf.folder(), home / "Own");
+        EXPECT_EQ(PhotoGallery::AlbumFolder("Quillane", shelf.shelf), home / "Own" / "Quillane");
     }
-    EnvironmentVariable own("XDG_PICTURES_DIR", (home / "Photos").c_str());
-    EXPECT_EQ(PhotoGallery::PicturesFolder(), home / "Photos");
-    EXPECT_EQ(PhotoGallery::AlbumFolder("Quillane"), home / "Photos" / "Quillane");
 }
 
 TEST(PhotoGallery, SafeFileNamesKeepLettersAndNothingThatLeavesTheFolder) {
@@ -150,21 +163,22 @@ TEST(NativeGallerySaver, DeletesTheRecordingOnlyOnceTheAlbumHoldsIt) {
     std::ofstream(folder / "blocked") << "x";
     std::ofstream(video, std::ios::binary) << content;
     {
-        EnvironmentVariable blocked("XDG_PICTURES_DIR", (folder / "blocked").c_str());
+        EnvironmentVariable blocked("XDG_VIDEOS_DIR", (folder / "blocked").c_str());
         EXPECT_FALSE(NativeGallerySaver::Save(video, [&] { ++done; }).saved);
     }
-    EnvironmentVariable own("XDG_PICTURES_DIR", (folder / "pictures").c_str());
+    EnvironmentVariable own("XDG_VIDEOS_DIR", (folder / "videos").c_str());
     {
         FullDisk full(1024);
         EXPECT_FALSE(NativeGallerySaver::Save(video, [&] { ++done; }).saved);
     }
     EXPECT_EQ(done, 2);
     EXPECT_EQ(Read(video), content) << "the recording is kept until a save succeeds";
-    EXPECT_TRUE(Listing(folder / "pictures" / "Quillane").empty());
+    EXPECT_TRUE(Listing(folder / "videos" / "Quillane").empty());
 
     const GallerySave saved = NativeGallerySaver::Save(video, [&] { ++done; });
     ASSERT_TRUE(saved.saved) << saved.error;
-    EXPECT_EQ(saved.file, folder / "pictures" / "Quillane" / video.filename());
+    EXPECT_EQ(saved.file, folder / "videos" / "Quillane" / video.filename())
+        << "videos go to the Videos folder";
     EXPECT_EQ(Read(saved.file), content);
     EXPECT_FALSE(fs::exists(video));
     EXPECT_EQ(done, 3);

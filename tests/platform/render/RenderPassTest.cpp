@@ -269,14 +269,20 @@ public:
     }
 };
 
-TEST_F(RenderPass, CameraWithATargetDrawsIntoItFirst) {
-    // A second camera films a red square far away into a 40 x 25 texture; a quad on screen shows it.
+// A camera filming far to the right into a 40 x 25 texture, on a blue ground.
+Camera& MakeCardCamera(const Texture& target) {
     GameObject& filming = GameObject::Create("card camera");
     filming.transform().SetPosition({100, 0, -10});
     Camera& card = filming.AddComponent<Camera>();
-    const Texture target = Texture::CreateRenderTarget(40, 25);
     card.SetTargetTexture(target);
     card.SetBackgroundColor(Color::Blue);
+    return card;
+}
+
+TEST_F(RenderPass, CameraWithATargetDrawsIntoItFirst) {
+    // A second camera films a red square far away into a 40 x 25 texture; a quad on screen shows it.
+    const Texture target = Texture::CreateRenderTarget(40, 25);
+    Camera& card = MakeCardCamera(target);
     EXPECT_EQ(card.pixelWidth(), 40);
     MakeSprite("far", red, 2, {100, 0, 0});
     TargetLayer& layer = GameObject::Create("card canvas").AddComponent<TargetLayer>();
@@ -296,6 +302,33 @@ TEST_F(RenderPass, CameraWithATargetDrawsIntoItFirst) {
     LogCapture log;
     card.SetTargetTexture(SolidTexture(1, 1, red));
     EXPECT_EQ(card.targetTexture(), target) << "only render targets are taken";
+}
+
+TEST_F(RenderPass, ADisabledCardCameraDrawsOnlyWhenAsked) {
+    // A video card: its camera is off, so frames leave its target alone; each card is drawn on demand.
+    const Texture target = Texture::CreateRenderTarget(40, 25);
+    Camera& card = MakeCardCamera(target);
+    card.SetEnabled(false);
+    SpriteRenderer& subject = MakeSprite("far", red, 2, {100, 0, 0});
+    TargetLayer& layer = GameObject::Create("card canvas").AddComponent<TargetLayer>();
+    layer.camera = &card;
+
+    EXPECT_NE(PixelAt(Frame(), 2, 2), green) << "the card's layer stays off the screen";
+    ASSERT_TRUE(platform.renderSystem().RenderToTarget(card));
+    Texture pixels = Capture::RenderTargetToTexture(platform.renderer(), target);
+    EXPECT_EQ(PixelAt(pixels, 20, 12), red);
+    EXPECT_EQ(PixelAt(pixels, 1, 1), green);
+    subject.gameObject().SetActive(false);
+    Frame();
+    pixels = Capture::RenderTargetToTexture(platform.renderer(), target);
+    EXPECT_EQ(PixelAt(pixels, 20, 12), red) << "a frame does not draw the card again";
+    ASSERT_TRUE(platform.renderSystem().RenderToTarget(card));
+    EXPECT_EQ(PixelAt(Capture::RenderTargetToTexture(platform.renderer(), target), 20, 12), blue)
+        << "drawn again on demand, without the subject";
+
+    LogCapture log;
+    EXPECT_FALSE(platform.renderSystem().RenderToTarget(camera)) << "the screen camera has no target";
+    EXPECT_TRUE(log.Contains("no target"));
 }
 
 TEST_F(RenderPass, NoCameraClearsToBlack) {
