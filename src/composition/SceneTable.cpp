@@ -22,6 +22,7 @@
 #include "platform/io/Resources.h"
 #include "progression/HubEntryScene.h"
 #include "progression/LevelMenuScene.h"
+#include "reading/stories/ReadAloudScene.h"
 #include "rewards/LevelEndScene.h"
 #include "rewards/RewardsLoader.h"
 #include "screens/AccountHomeScene.h"
@@ -70,7 +71,7 @@ const std::vector<SceneEntry>& SceneTable() {
         {S::Memory, &BuildMemoryScene},
         {S::Paint, &BuildPaintScene},
         Placeholder(S::ReadAlone, "Textes lus"),
-        Placeholder(S::ReadAloud, "Histoires"),
+        {S::ReadAloud, &BuildReadAloudScene},
         {S::WritingLetters, &BuildWritingLettersScene},
         Placeholder(S::ReadAloneTuto, "Premiers textes lus"),
         Placeholder(S::GamesIntroduction, "Les étapes de la méthode"),
