@@ -10,10 +10,13 @@ namespace Quillane {
 
 void ReadStoryManager::Start() {
     const std::int32_t id = MiniGameBehaviour::CurrentLevelId();
-    if (auto record = LevelData::GetLevelData<ReadAloneData>(ELevelType::ReadAloud, id))
+    auto record = LevelData::IsValidLevel(ELevelType::ReadAloud, id)
+                      ? LevelData::GetLevelData<ReadAloneData>(ELevelType::ReadAloud, id)
+                      : nullptr;
+    if (record)
         _data = *record;
     else
-        Log::Error("Story: no text {}", LevelData::GetLevelDataPath(ELevelType::ReadAloud, id));
+        Log::Warning("Story: no story {}", LevelData::GetLevelDataPath(ELevelType::ReadAloud, id));
     if (_data.ReadAloudGroups.empty()) {
         End();
         return;
