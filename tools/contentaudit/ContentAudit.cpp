@@ -250,7 +250,10 @@ void ContentAudit::CheckLevel(ELevelType type, std::int32_t id, const std::strin
 
 void ContentAudit::CheckMembership(ELevelType type, std::int32_t id, const std::vector<std::string>& phonemes,
                                    const std::string& file) {
-    const auto listed = _listedIn.find({type, id});
+    auto listed = _listedIn.find({type, id});
+    // A reading text serves two activities: listed to be read alone or to be told as a story, it is offered.
+    if (listed == _listedIn.end() && type == ELevelType::ReadAlone)
+        listed = _listedIn.find({ELevelType::ReadAloud, id});
     if (listed == _listedIn.end()) {
         _faults.push_back({file, "no phoneme group lists it, so the server never offers it"});
         return;
