@@ -11,6 +11,7 @@ struct SceneLabel {
     static constexpr std::string_view Welcome = "Welcome";
     static constexpr std::string_view Skate = "Skate";
     static constexpr std::string_view Loading = "Loading";
+    static constexpr std::string_view VideoMessage = "VideoMessage"; // the video message for the family
     static constexpr std::string_view LevelMenu = "LevelMenu";
     static constexpr std::string_view AlphabeticPrinciple = "AlphabeticPrinciple";
     static constexpr std::string_view Decodage = "Decodage";

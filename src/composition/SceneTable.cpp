@@ -23,6 +23,7 @@
 #include "progression/HubEntryScene.h"
 #include "progression/LevelMenuScene.h"
 #include "reading/stories/ReadAloudScene.h"
+#include "reading/video/VideoMessageScene.h"
 #include "rewards/LevelEndScene.h"
 #include "rewards/RewardsLoader.h"
 #include "screens/AccountHomeScene.h"
@@ -70,6 +71,7 @@ const std::vector<SceneEntry>& SceneTable() {
         {S::Hangman, &BuildHangmanScene},
         {S::Memory, &BuildMemoryScene},
         {S::Paint, &BuildPaintScene},
+        {S::VideoMessage, &BuildVideoMessageScene},
         Placeholder(S::ReadAlone, "Textes lus"),
         {S::ReadAloud, &BuildReadAloudScene},
         {S::WritingLetters, &BuildWritingLettersScene},

@@ -7,6 +7,7 @@
 extern "C" {
 #include <libavcodec/avcodec.h>
 #include <libavformat/avformat.h>
+#include <libavutil/log.h>
 #include <libavutil/opt.h>
 #include <libswscale/swscale.h>
 }
@@ -24,6 +25,7 @@ constexpr std::int64_t OneMillisecond = 90;
 
 std::unique_ptr<Mp4Writer> Mp4Writer::Open(const std::filesystem::path& file,
                                            const Mp4WriterSettings& settings, std::string& error) {
+    av_log_set_level(AV_LOG_ERROR); // the encoders' chatter stays out of the game's output
     std::unique_ptr<Mp4Writer> writer(new Mp4Writer(settings));
     const auto refuse = [&](std::string why) {
         error = file.string() + ": " + why;
