@@ -8,6 +8,7 @@
 #include "avatar/AvatarSkinMixer.h"
 #include "avatar/PlayerAvatar.h"
 #include "avatar/QuillaneEyes.h"
+#include "avatar/RegisterAvatarAnimationEvents.h"
 #include "platform/anim/Animator.h"
 #include "platform/anim/AnimatorController.h"
 #include "platform/anim/Skeleton.h"
@@ -110,8 +111,7 @@ AvatarSkin& AddSkin(GameObject& object, Skeleton& skeleton, AvatarSetter& setter
 } // namespace
 
 PlayerAvatar& BuildPlayerAvatar(Scene& scene, const PlayerAvatarSettings& settings) {
-    AvatarFaceAnim::RegisterAnimatedFloats();
-    QuillaneEyes::RegisterEvents();
+    RegisterAvatarAnimationEvents();
     GameObject& object = GameObject::Create("PlayerAvatar", scene);
     object.transform().SetPosition({settings.x, settings.y, settings.z});
     object.transform().SetLocalScale({settings.scale, settings.scale, 1});

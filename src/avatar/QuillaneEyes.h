@@ -23,9 +23,6 @@ public:
     void StartClosedTimer() { Wait(closedEyesDuration, OpenTrigger); }
     void StartOpenedTimer() { Wait(openedEyesDuration, CloseTrigger); }
 
-    // The animation events, once for the process.
-    static void RegisterEvents();
-
 protected:
     void Start() override { StartClosedTimer(); }
 

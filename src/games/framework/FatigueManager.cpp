@@ -1,5 +1,7 @@
 #include "games/framework/FatigueManager.h"
 
+#include "avatar/PlayerAvatar.h"
+#include "platform/anim/Animator.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
@@ -14,6 +16,7 @@ bool FatigueManager::IsTired() const {
 }
 
 void FatigueManager::Start() {
+    if (PlayerAvatar* avatar = PlayerAvatar::Current()) _anim = avatar->animator;
     const std::optional<std::uint32_t> profile = ProgressionAccount::Get().CurrentProfileId();
     if (profile != _lastProfile || !_lastProfile) {
         _lastProfile = profile;
@@ -28,14 +31,15 @@ void FatigueManager::Check(bool tired) {
     for (const auto& element : nightElements)
         if (GameObject* object = element.get()) object->SetActive(tired);
     if (GameObject* day = background.get()) day->SetActive(!tired);
-    if (setTired) setTired(tired);
+    if (Animator* anim = _anim.get()) anim->SetBool(TiredParameter, tired);
 }
 
 void FatigueManager::Update() {
     const bool tired = IsTired();
     Check(tired);
     if (tired && !_previousStateWasTired && !m_tiredSounds.empty()) {
-        AudioSource* source = avatarAudio.get();
+        PlayerAvatar* avatar = PlayerAvatar::Current();
+        AudioSource* source = avatar && avatar->anim ? avatar->anim->audioSource.get() : nullptr;
         const auto& clip =
             m_tiredSounds[static_cast<std::size_t>(Random::Range(0, static_cast<int>(m_tiredSounds.size())))];
         if (source && clip) source->PlayOneShot(clip);

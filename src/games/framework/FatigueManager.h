@@ -4,27 +4,25 @@
 #include "platform/core/Ref.h"
 
 #include <cstdint>
-#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
 
 namespace Quillane {
 
+class Animator;
 class AudioClip;
-class AudioSource;
 
-// The hub's tiredness clock: after minutesBeforeFatigue of play the street turns to night and the
-// avatar yawns once.
+// The hub's tiredness clock: after minutesBeforeFatigue of play the street turns to night, the
+// player avatar's animator gets "tired" and the avatar sighs once on its own voice.
 class FatigueManager : public Component {
 public:
+    static constexpr const char* TiredParameter = "tired";
+
     std::vector<Ref<GameObject>> nightElements;
     Ref<GameObject> background;
     std::vector<std::shared_ptr<const AudioClip>> m_tiredSounds;
     float minutesBeforeFatigue = 30;
-    Ref<AudioSource> avatarAudio;
-    // Sets the avatar animator's "tired" parameter.
-    std::function<void(bool)> setTired;
 
     bool IsTired() const;
     // Seconds since the application started at which the clock last restarted (process-wide).
@@ -38,6 +36,7 @@ private:
     void Check(bool tired);
 
     std::optional<std::uint32_t> _lastProfile;
+    Ref<Animator> _anim; // the player avatar's, taken at start
     bool _previousStateWasTired = false;
 };
 

@@ -4,6 +4,7 @@
 
 #include "app/Analytics.h"
 #include "app/Loading.h"
+#include "avatar/PlayerAvatar.h"
 #include "games/framework/AlphabeticPrincipleMiniGame.h"
 #include "games/framework/Avatar.h"
 #include "games/framework/AvatarConsigne.h"
@@ -21,7 +22,10 @@
 #include "games/framework/SoundManager.h"
 #include "games/framework/SquashBump.h"
 #include "games/framework/WritingLettersMiniGame.h"
+#include "platform/anim/Animator.h"
+#include "platform/anim/AnimatorController.h"
 #include "platform/audio/AudioClip.h"
+#include "platform/audio/AudioSource.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Installed.h"
 #include "platform/core/Scene.h"
@@ -249,7 +253,20 @@ TEST_F(FrameworkTest, FeedbackVoicesComeFromTheirLists) {
     }
 }
 
-TEST_F(FrameworkTest, TheHubTurnsToNightAfterThirtyMinutes) {
+TEST_F(FrameworkTest, TheHubTurnsToNightAfterThirtyMinutesAndTheAvatarIsTired) {
+    // The player avatar's animator and voice, which the clock takes at its start.
+    GameObject& avatarObject = GameObject::Create("PlayerAvatar");
+    Animator& animator = avatarObject.AddComponent<Animator>();
+    AnimatorControllerRecord record;
+    record.parameters = {{FatigueManager::TiredParameter, "bool", 0}};
+    record.states = {{"Idle", "", 1}};
+    animator.SetController(AnimatorController::Build(record, "Avatar"));
+    AvatarAnimHandler& anim = avatarObject.AddComponent<AvatarAnimHandler>();
+    anim.audioSource = avatarObject.AddComponent<AudioSource>();
+    PlayerAvatar& avatar = avatarObject.AddComponent<PlayerAvatar>();
+    avatar.animator = animator;
+    avatar.anim = anim;
+
     GameObject& hub = GameObject::Create("Hub");
     hub.SetActive(false);
     GameObject& night = GameObject::Create("Night");
@@ -258,22 +275,20 @@ TEST_F(FrameworkTest, TheHubTurnsToNightAfterThirtyMinutes) {
     fatigue.nightElements = {night};
     fatigue.background = day;
     fatigue.m_tiredSounds = {std::make_shared<AudioClip>("baille", std::vector<float>(100, 0.0f), 1, 22050)};
-    std::vector<bool> tired;
-    fatigue.setTired = [&](bool value) {
-        if (tired.empty() || tired.back() != value) tired.push_back(value);
-    };
     hub.SetActive(true);
     Step(1);
     EXPECT_FALSE(night.activeSelf());
     EXPECT_TRUE(day.activeSelf());
+    EXPECT_FALSE(animator.GetBool(FatigueManager::TiredParameter));
     Step(1, 1790);
     EXPECT_FALSE(fatigue.IsTired());
+    EXPECT_FALSE(anim.audioSource->isPlaying());
     Step(1, 12);
     EXPECT_TRUE(fatigue.IsTired());
     EXPECT_TRUE(night.activeSelf());
     EXPECT_FALSE(day.activeSelf());
-    Step(10);
-    EXPECT_EQ(tired, (std::vector<bool>{false, true}));
+    EXPECT_TRUE(animator.GetBool(FatigueManager::TiredParameter));
+    EXPECT_TRUE(anim.audioSource->isPlaying()); // the sigh, once
 }
 
 } // namespace
