@@ -3,7 +3,10 @@
 
 #include "AvatarFixture.h"
 
+#include "app/AvatarsList.h"
+#include "avatar/AvatarSetter.h"
 #include "avatar/AvatarSkin.h"
+#include "platform/io/SettingsStore.h"
 
 #include <string>
 
@@ -36,6 +39,30 @@ TEST_F(AvatarScreenshotTest, FenouilStandingAndInHisAnimations) {
             if (c == ' ') c = '_';
         Shoot("avatar_" + name);
     }
+}
+
+// Each animal that has its skeleton, plain and in a costume.
+TEST_F(AvatarScreenshotTest, EveryAnimal) {
+    const auto animals = Resources::Load<AvatarsList>(AvatarsList::ResourcePath);
+    ASSERT_TRUE(animals);
+    int shown = 0;
+    for (std::size_t i = 0; i < animals->avatars.size(); ++i) {
+        if (animals->avatars[i].avatarData.empty()) continue;
+        SettingsStore::Main().SetInt(AvatarSetter::PlayerAvatarIndexKey, static_cast<int>(i));
+        Open({.x = -2, .y = -1.6f, .scale = 1.5f, .enablePhysics = false});
+        Run(0.3);
+        ExpectOnScreen();
+        Shoot("avatar_animal_" + std::to_string(i));
+        AvatarSkin& skin = *avatar().skin;
+        const auto christmas = FindSkinSet(skin.skinSetList->Sets(), ESkinSetType::Christmas);
+        ASSERT_TRUE(christmas);
+        for (int slot = 0; slot < static_cast<int>(ESkinItemTarget::COUNT); ++slot)
+            skin.Apply(*christmas->GetItem(static_cast<ESkinItemTarget>(slot)), false, true);
+        Run(0.1);
+        Shoot("avatar_animal_" + std::to_string(i) + "_christmas");
+        ++shown;
+    }
+    EXPECT_GE(shown, 3);
 }
 
 // Each costume the avatar can wear, whole, then a mix of pieces of several sets.
