@@ -63,7 +63,10 @@ void WriteGoodTree(const fs::path& root) {
     Write(data / "Paint/levelInfo.json", R"({"Type": 4, "LevelIndexes": [1]})");
     Write(data / "Paint/Pai_0001.json", R"({"m_instructions": "GameSounds/Paint/Pai_0001"})");
     Write(data / "ReadAlone/levelInfo.json", R"({"Type": 5, "LevelIndexes": [7]})");
-    Write(data / "ReadAlone/Rea_0007.json", R"({"StoryName": "Lili", "m_phonemes": ["l"]})");
+    Write(data / "ReadAlone/Rea_0007.json",
+          R"({"StoryName": "Lili", "m_phonemes": ["l"], "Sentences": ["Lili lit."],
+              "ReadAloudGroups": [{"Image": "WorldWideImages/lit", "Audio": "WorldWideSounds/lit",
+                                   "StartSentence": 0, "EndSentence": 0}]})");
     for (const char* clip :
          {"WorldWidePhonems/a", "WorldWidePhonems/i", "WorldWidePhonems/o", "WorldWidePhonems/l",
           "WorldWidePhonems/m", "WorldWidePhonems/r", "WorldWideSounds/lit", "WorldWideSounds/Syllabes/la",
@@ -199,6 +202,17 @@ TEST(ContentAudit, ASoundTreePassesAndEachFaultIsReportedWithItsFileAndWhy) {
                    R"({"instruction": "GameSounds/Avatar/Hangman/consigne"})");
          },
          "GameData/Layouts/HangmanLayout.json", "clip GameSounds/Avatar/Hangman/consigne is missing"},
+        {"a story page without its narration",
+         [](const fs::path& root) {
+             Replace(root / "GameData/ReadAlone/Rea_0007.json", "\"Audio\": \"WorldWideSounds/lit\"",
+                     "\"Audio\": \"\"");
+         },
+         "GameData/ReadAlone/Rea_0007.json", "story page 1: no clip named"},
+        {"a story page showing lines the text lacks",
+         [](const fs::path& root) {
+             Replace(root / "GameData/ReadAlone/Rea_0007.json", "\"EndSentence\": 0", "\"EndSentence\": 1");
+         },
+         "GameData/ReadAlone/Rea_0007.json", "story page 1: its lines 0 to 1 are not in the text"},
         {"a missing font", [](const fs::path& root) { fs::remove(root / "fonts/Ecolier-court.ttf"); },
          "fonts/Ecolier-court.ttf", "font is missing"},
         {"groups without their graphemes",

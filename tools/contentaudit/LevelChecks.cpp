@@ -136,7 +136,23 @@ std::string LevelChecks::Check(const WritingLettersData& level, const LevelConte
 
 std::string LevelChecks::Check(const ReadAloneData& level, const LevelContext& context) {
     if (level.StoryName.empty()) context.Fault("no story name");
-    return Serialize(level);
+    if (level.Sentences.empty()) context.Fault("no sentences");
+    const auto sentences = static_cast<std::int32_t>(level.Sentences.size());
+    for (std::size_t p = 0; p < level.ReadAloudGroups.size(); ++p) {
+        const ReadAloudGroup& page = level.ReadAloudGroups[p];
+        const std::string at = "story page " + std::to_string(p + 1);
+        if (!context.tree.HasPicture(page.Image))
+            context.Fault(at + ": picture \"" + page.Image + "\" is missing");
+        // A page told aloud is read to the child: no silent page.
+        context.NeedClip(at, page.Audio);
+        if (page.StartSentence < 0 || page.EndSentence < page.StartSentence || page.EndSentence >= sentences)
+            context.Fault(at + ": its lines " + std::to_string(page.StartSentence) + " to " +
+                          std::to_string(page.EndSentence) + " are not in the text");
+    }
+    std::string text;
+    for (const std::string& sentence : level.Sentences)
+        text += sentence + "\n";
+    return text;
 }
 
 } // namespace Quillane::Tools
