@@ -120,6 +120,14 @@ Image& CreatePicture(Transform& parent, std::string name, std::string_view resou
     return image;
 }
 
+void ShowPicture(Image& image, std::string_view resourcePath) {
+    const Vector2 size = image.rectTransform().rect().size();
+    const float density = PixelDensity();
+    image.SetSprite(LoadContentPicture(resourcePath, static_cast<int>(size.x * density),
+                                       static_cast<int>(size.y * density)));
+    image.SetColor(image.sprite() ? Color::White : Color::Clear);
+}
+
 Image& CreateBackground(Transform& parent, std::string_view resourcePath) {
     Image& image = CreatePicture(parent, "Background", resourcePath, {}, {1280, 800});
     image.SetPreserveAspect(false);

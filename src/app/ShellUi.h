@@ -35,6 +35,8 @@ Image& CreatePanel(Transform& parent, std::string name, Color color, Vector2 pos
 Image& CreateShade(Transform& parent, std::string name, Color color);
 Image& CreatePicture(Transform& parent, std::string name, std::string_view resourcePath, Vector2 position,
                      Vector2 size);
+// Puts the picture at the resource path into an existing image, rasterized at the image's size.
+void ShowPicture(Image& image, std::string_view resourcePath);
 // A picture stretched over its whole parent (a screen's backdrop).
 Image& CreateBackground(Transform& parent, std::string_view resourcePath);
 Text& CreateLabel(Transform& parent, std::string name, std::string text, float fontSize, Color color,

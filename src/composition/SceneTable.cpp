@@ -9,6 +9,7 @@
 #include "games/alphabet/AlphabeticPrincipleScene.h"
 #include "games/decoding/DecodageScene.h"
 #include "games/dictation/HangmanScene.h"
+#include "games/introduction/GamesIntroductionScene.h"
 #include "games/memory/MemoryScene.h"
 #include "games/paint/PaintScene.h"
 #include "games/tracing/WritingLettersScene.h"
@@ -76,7 +77,7 @@ const std::vector<SceneEntry>& SceneTable() {
         {S::ReadAloud, &BuildReadAloudScene},
         {S::WritingLetters, &BuildWritingLettersScene},
         Placeholder(S::ReadAloneTuto, "Premiers textes lus"),
-        Placeholder(S::GamesIntroduction, "Les étapes de la méthode"),
+        {S::GamesIntroduction, &BuildGamesIntroductionScene},
         Placeholder(S::Terrier, "Le terrier"),
         {S::OverlayMenu, &BuildOverlayMenuScene},
         {S::LevelEnd, &BuildLevelEndScene},

@@ -1,6 +1,5 @@
 #include "screens/ProfileProgressionHome.h"
 
-#include "app/ContentPicture.h"
 #include "app/ShellUi.h"
 #include "backend/Profile.h"
 #include "platform/core/GameObject.h"
@@ -63,13 +62,7 @@ void ProfileProgressionHome::UpdateDisplay() {
         played && covers ? covers->TryGetValue(static_cast<ELevelType>(p.favoriteActivity)) : nullptr;
     if (Image* picture = favoriteCover.get()) picture->gameObject().SetActive(cover != nullptr);
     if (cover) {
-        if (Image* picture = favoriteCover.get()) {
-            const Vector2 size = picture->rectTransform().rect().size();
-            const float density = ShellUi::PixelDensity();
-            picture->SetSprite(LoadContentPicture(cover->_sprite, static_cast<int>(size.x * density),
-                                                  static_cast<int>(size.y * density)));
-            picture->SetColor(Color::White);
-        }
+        if (Image* picture = favoriteCover.get()) ShellUi::ShowPicture(*picture, cover->_sprite);
         if (Image* back = favoriteCoverBackground.get()) back->SetColor(ColorOf(cover->_backgroundColor));
         if (Text* title = favoriteTitle.get()) title->SetText(cover->title);
     } else if (!played) {

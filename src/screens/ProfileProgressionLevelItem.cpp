@@ -1,6 +1,5 @@
 #include "screens/ProfileProgressionLevelItem.h"
 
-#include "app/ContentPicture.h"
 #include "app/ShellUi.h"
 #include "platform/core/GameObject.h"
 #include "platform/gui/Image.h"
@@ -23,13 +22,7 @@ void ProfileProgressionLevelItem::Show(const QuillaneAPI::APILevel& level) {
         d->SetText(text && record ? record->MenuDisplayName() : info ? info->m_description : "");
     if (Image* picture = icon.get()) {
         picture->gameObject().SetActive(info != nullptr);
-        if (info) {
-            const Vector2 size = picture->rectTransform().rect().size();
-            const float density = ShellUi::PixelDensity();
-            picture->SetSprite(LoadContentPicture(info->m_icon, static_cast<int>(size.x * density),
-                                                  static_cast<int>(size.y * density)));
-            picture->SetColor(Color::White);
-        }
+        if (info) ShellUi::ShowPicture(*picture, info->m_icon);
     }
     if (Image* bar = scoreBar.get())
         bar->SetFillAmount(m_maxScore > 0 ? std::min(level.score / m_maxScore, 1.0f) : 1.0f);

@@ -5,13 +5,13 @@
 namespace Quillane {
 
 bool Activity::GetHasBeenFinished() {
-    _hasBeenFinished = SettingsStore::Main().GetInt(Key(), 0) == 1;
+    _hasBeenFinished = SettingsStore::Main().GetInt(GetKey(), 0) == 1;
     return _hasBeenFinished;
 }
 
 void Activity::SetHasBeenFinished(bool finished) {
     _hasBeenFinished = finished;
-    SettingsStore::Main().SetInt(Key(), finished ? 1 : 0);
+    SettingsStore::Main().SetInt(GetKey(), finished ? 1 : 0);
 }
 
 } // namespace Quillane

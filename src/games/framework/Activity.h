@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace Quillane {
 
@@ -14,14 +15,18 @@ public:
     virtual ~Activity() = default;
 
     std::string _assetName;
+    // What the activity's cartridge shows: its phonemes, or the word of an activity without phonemes.
+    std::vector<std::string> levelElements;
 
     // Reads the stored flag (key: the asset name + " has been finished", 1 or 0).
     bool GetHasBeenFinished();
     void SetHasBeenFinished(bool finished);
     virtual std::shared_ptr<const IGameData> GetData() const = 0;
+    const std::vector<std::string>& GetLevelElements() const { return levelElements; }
+    // The settings key of the flag: the same for every profile of the device.
+    std::string GetKey() const { return _assetName + " has been finished"; }
 
 private:
-    std::string Key() const { return _assetName + " has been finished"; }
     bool _hasBeenFinished = false;
 };
 

@@ -12,6 +12,7 @@ public:
         _sceneName = "Paint";
         _assetName = "PaintMiniGame";
         _cover.title = "Dessin";
+        _isIndependantFromPhonemes = true; // its cartridge shows a word, not phonemes
     }
 };
 
