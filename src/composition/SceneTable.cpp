@@ -13,6 +13,7 @@
 #include "games/memory/MemoryScene.h"
 #include "games/paint/PaintScene.h"
 #include "games/tracing/WritingLettersScene.h"
+#include "hub/HubScene.h"
 #include "library/LibraryEntrance.h"
 #include "library/LibraryHomeScene.h"
 #include "library/LibraryReaderScene.h"
@@ -21,7 +22,6 @@
 #include "platform/core/GameObject.h"
 #include "platform/gui/RectTransform.h"
 #include "platform/io/Resources.h"
-#include "progression/HubEntryScene.h"
 #include "progression/LevelMenuScene.h"
 #include "reading/stories/ReadAloudScene.h"
 #include "reading/video/VideoMessageScene.h"
@@ -36,10 +36,10 @@ namespace Quillane {
 
 namespace {
 
-// The hub page, with the way to the library and the reward overlay ready in it (the stars it docks
+// The hub street, with the way to the library and the reward overlay ready in it (the stars it docks
 // over the hub).
 void BuildHub(Scene& scene) {
-    BuildLibraryEntrance(BuildHubEntryScene(scene), {-400, 180});
+    BuildLibraryEntrance(BuildHubScene(scene), {-285, 340});
     GameObject::Create("RewardsLoader", scene).AddComponent<RewardsLoader>();
 }
 

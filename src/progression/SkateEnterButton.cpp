@@ -3,6 +3,7 @@
 #include "app/SceneLabel.h"
 #include "app/SceneLoader.h"
 #include "platform/core/Log.h"
+#include "platform/core/Transform.h"
 #include "progression/HouseLevels.h"
 #include "progression/LevelMenu.h"
 #include "progression/LevelSequencer.h"
@@ -11,6 +12,7 @@
 #include "progression/SkateLevelsProgressionLoader.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace Quillane {
 
@@ -18,6 +20,28 @@ void SkateEnterButton::Start() {
     if (m_levelType != ELevelType::COUNT) gamesData = HouseLevels(m_levelType); // COUNT: no activity's house
     if (SkateLevelsProgressionLoader* loader = progressLoader.get())
         _answered = loader->Answered.Subscribe([this] { OnProgressAnswered(); });
+    if (lockHouse) lockHouse(m_locked);
+}
+
+bool SkateEnterButton::IsNear() const {
+    const Transform* walker = character.get();
+    if (!walker) return false;
+    const float x = walker->position().x;
+    const auto near = [&](const SkateEnterButton& door) {
+        const Transform* house = door.transform().parent();
+        return std::abs((house ? house->position().x : door.transform().position().x) - x) <
+               VisibleAtDistance;
+    };
+    if (Clones.empty()) return near(*this);
+    return std::any_of(Clones.begin(), Clones.end(),
+                       [&](const Ref<SkateEnterButton>& clone) { return clone && near(*clone); });
+}
+
+// Without a character (a plain page of entrances) every entrance shows and takes taps.
+void SkateEnterButton::Update() {
+    const bool near = !character || IsNear();
+    if (showVisible) showVisible(near);
+    if (setTappable) setTappable(near && !m_locked);
 }
 
 void SkateEnterButton::OnDestroy() {
@@ -27,6 +51,9 @@ void SkateEnterButton::OnDestroy() {
 void SkateEnterButton::Tap() {
     if (isClicked) return;
     isClicked = true;
+    for (const auto& clone : Clones)
+        if (clone) clone->isClicked = true; // one house, whichever copy was used
+    if (entered) entered(*this);
     switch (m_target) {
     case ETarget::Scene:
         SceneLoader::LoadScene(m_sceneName, true);
