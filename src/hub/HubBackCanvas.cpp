@@ -77,10 +77,14 @@ void HubBackCanvas::PlayQuest() {
         sequencer->StartSequence(LevelSequencer::DEFAULT_SEQUENCE_DURATION);
 }
 
-// A guest's animal eats an apple for free: a guest's fruit is nobody's on the backend.
+std::shared_ptr<Profile> HubBackCanvas::FeedingChild() {
+    const Account& account = Account::Singleton();
+    return account.GuestMode ? nullptr : account.CurrentProfile();
+}
+
 void HubBackCanvas::EatRandomItem() {
-    const auto& profile = Account::Singleton().CurrentProfile();
-    if (!profile || Account::Singleton().GuestMode) {
+    const std::shared_ptr<Profile> profile = FeedingChild();
+    if (!profile) {
         Eat(EConsumableType::Apple);
         return;
     }
@@ -92,8 +96,8 @@ void HubBackCanvas::EatRandomItem() {
 void HubBackCanvas::Eat(EConsumableType item) {
     Analytics::Instance().TrackEvent("hub.avatar.eat");
     if (HubAvatar* eater = avatar.get()) eater->Eat(item);
-    const auto& profile = Account::Singleton().CurrentProfile();
-    if (profile && !Account::Singleton().GuestMode) profile->Inventory().UpdateConsumable(item, -1);
+    if (const std::shared_ptr<Profile> profile = FeedingChild())
+        profile->Inventory().UpdateConsumable(item, -1);
     if (HubFrontCanvas* front = frontCanvas.get()) front->CheckEatButtonState();
 }
 

@@ -39,6 +39,9 @@ public:
     void EatRandomItem();
     void Eat(EConsumableType item);
     void Tickle();
+    // The child whose fruit the avatar eats: none without a child of an account (a guest's fruit is
+    // nobody's on the backend), and then the avatar eats an apple for free.
+    static std::shared_ptr<Profile> FeedingChild();
     // Whether the quest button shows: always for a guest, else for a child of an open account session.
     static bool QuestButtonShown();
 

@@ -1,6 +1,7 @@
 #include "hub/HubFrontCanvas.h"
 
 #include "backend/Account.h"
+#include "hub/HubBackCanvas.h"
 #include "platform/core/GameObject.h"
 #include "platform/gui/Selectable.h"
 #include "platform/gui/Text.h"
@@ -14,10 +15,10 @@ void HubFrontCanvas::Start() {
 }
 
 void HubFrontCanvas::CheckEatButtonState() {
-    const auto& profile = Account::Singleton().CurrentProfile();
+    const std::shared_ptr<Profile> profile = HubBackCanvas::FeedingChild();
     const int held = profile ? profile->Inventory().GetQuantity() : 0;
     if (Selectable* button = eatSelectable.get()) button->SetInteractable(!profile || held > 0);
-    if (Text* count = fruitCount.get()) { // nobody's fruit to count without a child
+    if (Text* count = fruitCount.get()) {
         count->SetText(std::to_string(held));
         count->gameObject().SetActive(profile != nullptr);
     }
