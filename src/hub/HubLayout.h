@@ -18,10 +18,12 @@ struct HubHouseLayout {
     ETarget target = ETarget::MenuLevel;
     std::string sceneName; // for ETarget::Scene
     std::string picture;   // the house by day
-    std::string windows;   // its windows lit at night
-    std::string sign;      // the picture over the door
+    std::string pictureNight;
+    std::string windows; // one of its windows lit at night
+    std::string sign;    // the picture over the door
 };
-BOOST_DESCRIBE_STRUCT(HubHouseLayout, (), (name, levelType, target, sceneName, picture, windows, sign))
+BOOST_DESCRIBE_STRUCT(HubHouseLayout, (),
+                      (name, levelType, target, sceneName, picture, pictureNight, windows, sign))
 
 // The hub street: its houses, the three orders they stand in for a beginner, a confirmed and an
 // advanced reader, the houses a child of four or less does not see, those a guest discovers one by one,
@@ -50,7 +52,6 @@ struct HubLayout {
     std::string doorMarker = "UI/Hub/door_marker";
     std::string tutorialMarker = "UI/Hub/tutorial_marker";
     std::string skateboard = "UI/Hub/skateboard";
-    std::string nightVeil = "UI/Hub/night_veil";
 
     std::vector<std::string> helloSounds;
     std::vector<std::string> hintSounds;
@@ -64,7 +65,7 @@ BOOST_DESCRIBE_STRUCT(HubLayout, (),
                       (houses, orderBeginner, orderConfirmed, orderAdvanced, hiddenBefore5, hiddenAtStart,
                        spaceBetweenHouses, defaultStartHouseIndex, houseWidth, groundY, lockedColor,
                        doorVisibleDistance, skyParallax, skyDay, skyNight, streetDay, streetNight, doorMarker,
-                       tutorialMarker, skateboard, nightVeil, helloSounds, hintSounds, tickleSounds,
-                       eatGoodSounds, eatBadSounds, tiredSounds, playWithMeSound))
+                       tutorialMarker, skateboard, helloSounds, hintSounds, tickleSounds, eatGoodSounds,
+                       eatBadSounds, tiredSounds, playWithMeSound))
 
 } // namespace Quillane

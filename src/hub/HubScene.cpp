@@ -1,5 +1,7 @@
 #include "hub/HubScene.h"
 
+#include <algorithm>
+
 #include "games/framework/FatigueManager.h"
 #include "games/framework/SceneArt.h"
 #include "hub/Hub.h"
@@ -15,11 +17,13 @@
 #include "hub/HubSceneParts.h"
 #include "hub/SkateCamera.h"
 #include "hub/SkateCharacter.h"
+#include "hub/SkateHouse.h"
 #include "hub/SkateHousesRepeater.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
+#include "platform/core/Screen.h"
 #include "platform/gui/RectTransform.h"
 #include "platform/io/Resources.h"
 #include "platform/physics/Collider2D.h"
@@ -30,6 +34,8 @@
 namespace Quillane {
 
 namespace {
+
+constexpr float HubCameraHeight = 10; // world units the camera shows from bottom to top
 
 HubLayout LoadLayout() {
     if (auto layout = Resources::Load<HubLayout>(HubLayout::PATH)) return *layout;
@@ -62,6 +68,7 @@ HubAvatar& BuildAvatarLogic(GameObject& hub, const HubLayout& layout, FatigueMan
 RectTransform& BuildHubScene(Scene& scene) {
     const HubLayout layout = LoadLayout();
     SceneArt& art = SceneArt::Create(scene);
+    art.pixelsPerUnit = static_cast<float>(std::max(1, Screen::height())) / HubCameraHeight;
     GameObject& hubObject = GameObject::Create("Hub", scene);
     Hub& hub = hubObject.AddComponent<Hub>();
     FatigueManager& fatigue = hubObject.AddComponent<FatigueManager>();
@@ -75,6 +82,11 @@ RectTransform& BuildHubScene(Scene& scene) {
     SkateCharacter& character = BuildHubSkater(scene, art, layout, avatar);
     camera.Target = character.transform();
     SkateHousesRepeater& street = BuildHubStreet(scene, art, layout, loader, fatigue, character.transform());
+    // Night darkens every house and its stretch of street, the copies beside the street too.
+    fatigue.setTired = [](bool tired) {
+        for (SkateHouse* house : GameObject::FindObjectsOfType<SkateHouse>())
+            house->SetNight(tired);
+    };
     street.m_character = character;
     street.m_camera = camera;
     character.m_skateHousesRepeater = street;

@@ -6,6 +6,7 @@
 #include "games/framework/SceneArt.h"
 #include "games/framework/SceneParts.h"
 #include "games/framework/WorldButton.h"
+#include "hub/DayNightSprite.h"
 #include "hub/HubAvatar.h"
 #include "hub/HubAvatarFeed.h"
 #include "hub/HubLayout.h"
@@ -42,7 +43,6 @@ namespace {
 constexpr int SkyOrder = -100;
 constexpr int StreetOrder = -10;
 constexpr int HouseOrder = 0;
-constexpr int NightVeilOrder = 20;
 constexpr int WindowsOrder = 21;
 constexpr int SkaterOrder = 30;
 constexpr int MarkerOrder = 40;
@@ -52,7 +52,9 @@ constexpr float SignY = 3.95f, SignSize = 1.3f;
 constexpr float MarkerY = 2.95f, MarkerSize = 0.75f;
 constexpr float SkaterY = -3.75f; // the board's wheels on the road
 constexpr float AvatarSize = 2.2f;
-constexpr float WidestScreen = 2.4f; // wider than any phone's 19.5:9
+// Where every house has its four windows (from its bottom middle) and the size of one lit with its glow.
+constexpr Vector2 WindowPlaces[] = {{-2.05f, 1.9f}, {2.05f, 1.9f}, {-2.05f, 4.1f}, {2.05f, 4.1f}};
+constexpr float WindowSize = 1.52f;
 
 std::shared_ptr<const AnimatorController> Controller(const char* path) {
     auto controller = Resources::Load<AnimatorController>(path);
@@ -95,6 +97,8 @@ struct HouseMaker {
         GameObject& body = Child("Body", object.transform());
         skateHouse.m_fallBody =
             AddSprite(body, art.Get(house.picture, layout.houseWidth, {0.5f, 0}), HouseOrder);
+        skateHouse.m_dayNight.emplace_back(
+            DayNight(body, house.picture, house.pictureNight, layout.houseWidth, {0.5f, 0}));
         if (houseAnimation) {
             Animator& animator = object.AddComponent<Animator>();
             animator.SetController(houseAnimation);
@@ -102,15 +106,28 @@ struct HouseMaker {
         }
         GameObject& pavement = Child("Pavement", object.transform());
         AddSprite(pavement, art.Get(layout.streetDay, layout.spaceBetweenHouses, {0.5f, 1}), StreetOrder);
+        skateHouse.m_dayNight.emplace_back(
+            DayNight(pavement, layout.streetDay, layout.streetNight, layout.spaceBetweenHouses, {0.5f, 1}));
         GameObject& windows = Child("Windows", object.transform());
-        AddSprite(windows, art.Get(house.windows, layout.houseWidth, {0.5f, 0}), WindowsOrder);
+        for (const Vector2 place : WindowPlaces) // small pictures: the dark between them costs nothing
+            AddSprite(Child("Window", windows.transform(), {place.x, place.y, 0}),
+                      art.Get(house.windows, WindowSize), WindowsOrder);
         windows.SetActive(false);
         fatigue.nightElements.emplace_back(windows);
-        if (!house.sign.empty())
+        if (!house.sign.empty()) // lit at night
             AddSprite(Child("Sign", object.transform(), {0, SignY, 0}), art.Get(house.sign, SignSize),
                       HouseOrder + 1);
         BuildDoor(house, skateHouse);
         return skateHouse;
+    }
+
+    // The day and night pictures of an object, swapped at nightfall.
+    DayNightSprite& DayNight(GameObject& object, const std::string& day, const std::string& night,
+                             float width, Vector2 pivot) {
+        DayNightSprite& pictures = object.AddComponent<DayNightSprite>();
+        pictures.day = art.Get(day, width, pivot);
+        pictures.night = art.Get(night, width, pivot);
+        return pictures;
     }
 
     void BuildDoor(const HubHouseLayout& house, SkateHouse& skateHouse) {
@@ -173,17 +190,6 @@ SkateCamera& BuildHubCamera(Scene& scene, const HubLayout& layout, FatigueManage
     night.SetActive(false);
     fatigue.background = day;
     fatigue.nightElements.emplace_back(night);
-    // The night's blue over the street, below the lit windows and the child's animal.
-    GameObject& veil = GameObject::Create("Night veil", scene);
-    veil.transform().SetParent(&cameraObject.transform(), false);
-    veil.transform().SetLocalPosition({0, 0, 15});
-    SpriteRenderer& shade = veil.AddComponent<SpriteRenderer>();
-    shade.SetSprite(Sprite::Create(LoadContentPicture(layout.nightVeil, 100, 100))); // one unit
-    shade.SetSortingOrder(NightVeilOrder);
-    const float height = 2 * camera.orthographicSize();
-    veil.transform().SetLocalScale({height * WidestScreen, height, 1});
-    veil.SetActive(false);
-    fatigue.nightElements.emplace_back(veil);
     return skateCamera;
 }
 

@@ -1,5 +1,6 @@
 #include "hub/SkateHouse.h"
 
+#include "hub/DayNightSprite.h"
 #include "platform/anim/Animator.h"
 #include "platform/core/GameObject.h"
 #include "platform/render/SpriteRenderer.h"
@@ -9,6 +10,13 @@ namespace Quillane {
 
 void SkateHouse::SetLocked(bool locked) {
     if (SpriteRenderer* body = m_fallBody.get()) body->SetColor(locked ? m_lockedColor : Color::White);
+}
+
+void SkateHouse::SetNight(bool night) {
+    if (night == _night) return;
+    _night = night;
+    for (const auto& picture : m_dayNight)
+        if (DayNightSprite* dayNight = picture.get()) dayNight->SetNight(night);
 }
 
 SkateEnterButton* SkateHouse::Door() const {

@@ -6,6 +6,7 @@
 
 #include "app/Loading.h"
 #include "games/framework/SquashBump.h"
+#include "hub/DayNightSprite.h"
 #include "platform/anim/Animator.h"
 #include "platform/core/Time.h"
 #include "platform/gui/Graphic.h"
@@ -175,8 +176,9 @@ TEST_F(HubSceneTest, TheQuestButtonIsAGiftForAGuestAQuestForAChildAndHiddenOther
         EXPECT_FALSE(bump->looping());
         Run(1); // the "try" badge after 5 s, the quest's call after 15 s
         EXPECT_TRUE(bump->looping());
-        if (!c.gift)
+        if (!c.gift) {
             EXPECT_TRUE(Under("QuestButton", "Character")->GetComponent<Animator>()->IsInState("Coucou"));
+        }
     }
 }
 
@@ -269,7 +271,7 @@ TEST_F(HubSceneTest, ANextLevelErrorIsShownInTheErrorBox) {
     EXPECT_EQ(GameObject::Find("ErrorText")->GetComponent<Text>()->text(), LevelSession::NextLevelErrorText);
 }
 
-TEST_F(HubSceneTest, NightFallsAfterHalfAnHourOnTheSkyTheStreetAndEveryHousesWindows) {
+TEST_F(HubSceneTest, NightFallsAfterHalfAnHourOnTheSkyTheStreetAndEveryHouse) {
     Child(6);
     Enter(4);
     const auto windowsLit = [] {
@@ -280,17 +282,19 @@ TEST_F(HubSceneTest, NightFallsAfterHalfAnHourOnTheSkyTheStreetAndEveryHousesWin
         }
         return std::pair{lit, all};
     };
+    const auto night = [] { return GameObject::FindObjectOfType<SkateHouse>()->m_dayNight.front()->night; };
+    const auto drawn = [] { return GameObject::FindObjectOfType<SkateHouse>()->m_fallBody->sprite(); };
     EXPECT_EQ(windowsLit().first, 0);
-    EXPECT_FALSE(Shown("Night veil"));
+    EXPECT_FALSE(drawn().texture == night().texture);
     Shoot("day");
     FatigueManager::_startTime = Time::realtimeSinceStartup() - 30 * 60 + 1;
     Run(0.5);
-    EXPECT_FALSE(Shown("Night veil"));
+    EXPECT_EQ(windowsLit().first, 0);
     Run(1);
     const auto [lit, all] = windowsLit();
     EXPECT_EQ(lit, all);
-    EXPECT_EQ(all, 24); // eight houses and their copies
-    EXPECT_TRUE(Shown("Night veil"));
+    EXPECT_EQ(all, 24);                              // eight houses and their copies
+    EXPECT_TRUE(drawn().texture == night().texture); // the house in its night colours
     EXPECT_FALSE(Shown("Sky UI/Hub/sky_day"));
     EXPECT_TRUE(Shown("Sky UI/Hub/sky_night"));
     Shoot("night");

@@ -10,10 +10,10 @@ SceneArt& SceneArt::Create(Scene& scene) {
 }
 
 Sprite SceneArt::Get(const std::string& path, float worldWidth, Vector2 pivot) {
-    const int width = static_cast<int>(worldWidth * PixelsPerUnit);
+    const int width = static_cast<int>(worldWidth * pixelsPerUnit);
     Texture& texture = _textures[{path, width}];
     if (!texture) texture = LoadContentPicture(path, width);
-    return Sprite::Create(texture, PixelsPerUnit, pivot);
+    return Sprite::Create(texture, pixelsPerUnit, pivot);
 }
 
 } // namespace Quillane

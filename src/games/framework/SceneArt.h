@@ -18,6 +18,9 @@ class Scene;
 class SceneArt : public Component {
 public:
     static constexpr float PixelsPerUnit = 100;
+    // The rasters' density; a scene drawn at one size for long (the hub's street) takes the screen's, so
+    // its pictures are copied as they are instead of rasterized again at the size they are drawn.
+    float pixelsPerUnit = PixelsPerUnit;
 
     // Puts the scene's art on an object of its own.
     static SceneArt& Create(Scene& scene);
