@@ -5,6 +5,7 @@
 
 #include "platform/anim/Animator.h"
 #include "platform/render/SpriteRenderer.h"
+#include "progression/HouseLevels.h"
 #include "progression/SkateEnterButton.h"
 
 #include <cmath>
@@ -167,6 +168,7 @@ TEST_F(StreetTest, AHouseWithoutLevelsIsLockedAndTinted) {
     int locked = 0;
     for (const SkateHouse* house : ShownHouses()) {
         locked += house->Door()->m_locked ? 1 : 0;
+        EXPECT_EQ(house->Door()->m_locked, HouseLevels(house->m_levelType).empty()) << NameOf(*house);
         const SkateEnterButton* door = house->Door();
         const Color tint = house->m_fallBody->color();
         if (door->m_locked)
@@ -174,7 +176,6 @@ TEST_F(StreetTest, AHouseWithoutLevelsIsLockedAndTinted) {
         else
             EXPECT_EQ(tint, Color::White) << NameOf(*house);
     }
-    EXPECT_GT(locked, 0); // the reading houses wait for their levels
     EXPECT_LT(locked, 8);
 }
 
