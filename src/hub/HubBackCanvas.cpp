@@ -8,6 +8,7 @@
 #include "hub/HubFrontCanvas.h"
 #include "hub/HubQuestButton.h"
 #include "hub/HubRewardShower.h"
+#include "hub/SkateHouse.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Time.h"
 #include "progression/LevelSequencer.h"
@@ -52,6 +53,11 @@ void HubBackCanvas::UpdateQuestButton() {
 
 void HubBackCanvas::Update() {
     timer += Time::deltaTime();
+    // Night darkens every house and its stretch of street, the copies beside the street too.
+    const HubAvatar* child = avatar.get();
+    const bool night = child && child->IsTired();
+    for (SkateHouse* house : GameObject::FindObjectsOfType<SkateHouse>())
+        house->SetNight(night);
 }
 
 void HubBackCanvas::OnDestroy() {

@@ -74,7 +74,6 @@ RectTransform& BuildHubScene(Scene& scene) {
     FatigueManager& fatigue = hubObject.AddComponent<FatigueManager>();
     fatigue.m_tiredSounds = LoadClips(layout.tiredSounds);
     HubAvatar& avatar = BuildAvatarLogic(hubObject, layout, fatigue);
-    fatigue.avatarAudio = avatar.audio;
     SkateLevelsProgressionLoader& loader = hubObject.AddComponent<SkateLevelsProgressionLoader>();
     loader.levelMenuSettings = LevelMenuSettings::Load();
 
@@ -82,11 +81,6 @@ RectTransform& BuildHubScene(Scene& scene) {
     SkateCharacter& character = BuildHubSkater(scene, art, layout, avatar);
     camera.Target = character.transform();
     SkateHousesRepeater& street = BuildHubStreet(scene, art, layout, loader, fatigue, character.transform());
-    // Night darkens every house and its stretch of street, the copies beside the street too.
-    fatigue.setTired = [](bool tired) {
-        for (SkateHouse* house : GameObject::FindObjectsOfType<SkateHouse>())
-            house->SetNight(tired);
-    };
     street.m_character = character;
     street.m_camera = camera;
     character.m_skateHousesRepeater = street;
