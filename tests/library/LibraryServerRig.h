@@ -30,7 +30,7 @@ namespace Quillane::Testing {
 // platform whose virtual sound card lets the narration run in the frames' time.
 class LibraryServerRig {
 public:
-    explicit LibraryServerRig(const std::string& email, ReaderBookSpec book = {})
+    explicit LibraryServerRig(const std::string& email, ReaderBookRecipe book = {})
         : server(), rig("http://127.0.0.1:" + std::to_string(server.Port()) + "/"),
           platform(rig.engine, {1280, 800, QUILLANE_TEST_CONTENT_DIR, 1, false}) {
         child = SignInChild(rig, server, email);

@@ -43,17 +43,17 @@ std::vector<std::string> SpokenWords(const std::vector<std::string>& lines) {
     return words;
 }
 
-std::filesystem::path WriteReaderBook(const std::filesystem::path& parent, const ReaderBookSpec& spec) {
+std::filesystem::path WriteReaderBook(const std::filesystem::path& parent, const ReaderBookRecipe& recipe) {
     TestBookSpec base;
-    base.ean = spec.ean;
-    base.title = spec.title;
-    base.pages = static_cast<int>(spec.pages.size());
+    base.ean = recipe.ean;
+    base.title = recipe.title;
+    base.pages = static_cast<int>(recipe.pages.size());
     base.narratedPages = base.pages;
-    base.featured = spec.featured;
+    base.featured = recipe.featured;
     const std::filesystem::path folder = WriteTestBook(parent, base);
 
     std::vector<TestPdfPage> pdfPages;
-    for (const auto& lines : spec.pages)
+    for (const auto& lines : recipe.pages)
         pdfPages.push_back({lines, false});
     WriteBytes(folder / "book.pdf",
                MakeTestPdf(pdfPages,
@@ -61,11 +61,11 @@ std::filesystem::path WriteReaderBook(const std::filesystem::path& parent, const
 
     const QuillaneAPI::BookManifest manifest = ReadManifest(folder);
     for (const QuillaneAPI::BookManifestPage& page : manifest.pages) {
-        WriteNarration(folder / page.audio, spec.secondsPerPage);
+        WriteNarration(folder / page.audio, recipe.secondsPerPage);
         const std::vector<std::string> words =
-            SpokenWords(spec.pages.at(static_cast<std::size_t>(page.number)));
+            SpokenWords(recipe.pages.at(static_cast<std::size_t>(page.number)));
         QuillaneAPI::BookPageJSON transcription;
-        const double step = (spec.secondsPerPage - 0.2) / static_cast<double>(words.size());
+        const double step = (recipe.secondsPerPage - 0.2) / static_cast<double>(words.size());
         for (std::size_t i = 0; i < words.size(); ++i)
             transcription.words.push_back(
                 {words[i], static_cast<float>(0.1 + step * i), static_cast<float>(0.1 + step * (i + 1))});

@@ -9,7 +9,7 @@ namespace Quillane::Testing {
 // A narrated book for the reader: pages of text (each line a line of the PDF), each page narrated by
 // `secondsPerPage` of silence whose transcription spreads the page's words evenly over it. The PDF's
 // text layer writes apostrophes as U+FFFD, as books made with fonts that map no letter to that glyph.
-struct ReaderBookSpec {
+struct ReaderBookRecipe {
     std::string ean = "9782000000028";
     std::string title = "Le lapin et la lune";
     std::vector<std::vector<std::string>> pages = {{"Il était une fois", "un petit lapin."},
@@ -26,6 +26,6 @@ std::vector<std::string> SpokenWords(const std::vector<std::string>& lines);
 
 // Writes the book's folder under parent (book.json and its files, ffmpeg making the narration);
 // returns the folder.
-std::filesystem::path WriteReaderBook(const std::filesystem::path& parent, const ReaderBookSpec& spec);
+std::filesystem::path WriteReaderBook(const std::filesystem::path& parent, const ReaderBookRecipe& recipe);
 
 } // namespace Quillane::Testing

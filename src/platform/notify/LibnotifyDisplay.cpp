@@ -24,12 +24,12 @@ bool ServerAnswers() {
     char* name = nullptr;
     char* vendor = nullptr;
     char* version = nullptr;
-    char* spec = nullptr;
-    const bool answers = notify_get_server_info(&name, &vendor, &version, &spec);
+    char* protocolVersion = nullptr;
+    const bool answers = notify_get_server_info(&name, &vendor, &version, &protocolVersion);
     g_free(name);
     g_free(vendor);
     g_free(version);
-    g_free(spec);
+    g_free(protocolVersion);
     return answers;
 }
 
